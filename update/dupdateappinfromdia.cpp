@@ -173,21 +173,25 @@ void DUpdateAppInfromDia::on_checkBox_SkipCurrentVersion_clicked()
 {
     if (!ui->checkBox_SkipCurrentVersion->isChecked())
         return;
-    const auto answer = DThemedMessageBox::warning(
+    DThemedMessageBox::warning(
         this, QObject::tr("Tip"),
         QObject::tr("Choose to skip the current version, and there will be no update prompts for the current version"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes) {
-        ui->checkBox_SkipCurrentVersion->setChecked(false);
-        return;
-    }
-    qDebug() << "SkipAppVersion Ver:" << m_strNewAppVersion;
-    QSettings user(DSettingsFile::pathFor(DDataManager::instance()->getUserConfigFile()), QSettings::IniFormat);
-    user.setValue(QStringLiteral("SkipAppVersion/Version"), m_strNewAppVersion);
-    user.sync();
-    if (user.status() != QSettings::NoError)
-        qWarning() << "SkipAppVersion could not be written to the user configuration";
-    closeDialog();
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+        // The version skipped is the one the question named.
+        [this, version = m_strNewAppVersion](QMessageBox::StandardButton answer) {
+            if (answer != QMessageBox::Yes) {
+                ui->checkBox_SkipCurrentVersion->setChecked(false);
+                return;
+            }
+            qDebug() << "SkipAppVersion Ver:" << version;
+            QSettings user(DSettingsFile::pathFor(DDataManager::instance()->getUserConfigFile()),
+                           QSettings::IniFormat);
+            user.setValue(QStringLiteral("SkipAppVersion/Version"), version);
+            user.sync();
+            if (user.status() != QSettings::NoError)
+                qWarning() << "SkipAppVersion could not be written to the user configuration";
+            closeDialog();
+        });
 }
 
 void DUpdateAppInfromDia::on_pushButton_UpdateNow_clicked()
@@ -402,19 +406,19 @@ bool DUpdateAppInfromDia::hasFailed() const
     return m_failed;
 }
 
-bool DUpdateAppInfromDia::askToInstall()
+void DUpdateAppInfromDia::askToInstall(std::function<void()> install)
 {
     m_pLoadingMovie->stop();
     ui->stackedWidget->setCurrentWidget(ui->page_DownloadOver);
-    const auto answer = DThemedMessageBox::question(
-        this, QObject::tr("Tip"),
-        QObject::tr("The new version has been downloaded, Do you want to install it now?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes) {
-        closeDialog();
-        return false;
-    }
-    return true;
+    DThemedMessageBox::question(this, QObject::tr("Tip"),
+                                QObject::tr("The new version has been downloaded, Do you want to install it now?"),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                                [this, install = std::move(install)](QMessageBox::StandardButton answer) {
+                                    if (answer == QMessageBox::Yes)
+                                        install();
+                                    else
+                                        closeDialog();
+                                });
 }
 
 bool DUpdateAppInfromDia::cannotInstallHere(DUpdateLauncher::Obstacle obstacle, const QString &downloaded)
@@ -431,19 +435,22 @@ bool DUpdateAppInfromDia::cannotInstallHere(DUpdateLauncher::Obstacle obstacle, 
     qWarning() << "App upgrade: the download cannot be installed on this system;"
                << (obstacle == DUpdateLauncher::Obstacle::NoAuthorisation ? "pkexec is missing" : "the updater is missing")
                << "- kept at" << downloaded;
-    QMessageBox box(QMessageBox::Warning, QObject::tr("Tip"), why + QStringLiteral("\n\n") + DLanguageTranslator::isolatePath(downloaded),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("updateCannotBeInstalled"));
-    DThemedMessageBox::applyTheme(&box);
-    box.exec();
-    closeDialog();
+    auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Tip"),
+                                why + QStringLiteral("\n\n") + DLanguageTranslator::isolatePath(downloaded),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("updateCannotBeInstalled"));
+    DThemedMessageBox::ask(box, [this](QAbstractButton *) { closeDialog(); });
     return true;
 }
 
 void DUpdateAppInfromDia::onFtpFileDownloadOver_AppDownload()
 {
-    if (cannotInstallHere(DUpdateLauncher::current().installerObstacle(), m_strInstallerPath) || !askToInstall())
-        return;
+    if (!cannotInstallHere(DUpdateLauncher::current().installerObstacle(), m_strInstallerPath))
+        askToInstall([this] { startInstaller(); });
+}
+
+void DUpdateAppInfromDia::startInstaller()
+{
     qDebug() << "App upgrade Runing -> Start ... NewInstallerPkg:" << m_strInstallerPath;
     // The file waited in the user's download folder while the question was open; it is checked again.
     if (DVerifiedDownload::fileDigest(m_strInstallerPath) != m_installerDigest) {
@@ -463,8 +470,12 @@ void DUpdateAppInfromDia::onFtpFileDownloadOver_AppDownload()
 
 void DUpdateAppInfromDia::onFtpFileDownloadOver()
 {
-    if (cannotInstallHere(DUpdateLauncher::current().updaterObstacle(), localPackageFolder()) || !askToInstall())
-        return;
+    if (!cannotInstallHere(DUpdateLauncher::current().updaterObstacle(), localPackageFolder()))
+        askToInstall([this] { startUpdater(); });
+}
+
+void DUpdateAppInfromDia::startUpdater()
+{
     qDebug() << "App upgrade Runing -> Start ...";
     const QString running = DDataManager::instance()->getCurrentAppVersion();
     qDebug() << "App upgrade Runing -> AppVersion ( From " << running << " To " << m_strNewAppVersion << " )";

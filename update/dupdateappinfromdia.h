@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class CbNotice;
 class CurlFtpClient;
@@ -63,9 +64,12 @@ private:
     void applyTheme();
     void showFailedState(const QString &message);
     void closeDialog();
-    bool askToInstall();
-    // One message and the dialog closes when the download cannot be installed on this system.
+    // Asks whether the download is installed now: `install` runs on yes, and the dialog closes on no.
+    void askToInstall(std::function<void()> install);
+    // One message, then the dialog closes, when the download cannot be installed on this system.
     bool cannotInstallHere(DUpdateLauncher::Obstacle obstacle, const QString &downloaded);
+    void startInstaller();
+    void startUpdater();
     void runInstallerDownload(DUpdateTask &task);
     void runPackageDownload(DUpdateTask &task);
     // On the task's thread: the names for the paths hold and the update server answers now; otherwise the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicepagefixture.h"
+#include "openquestion.h"
 
 #include "app/ddatamanager.h"
 #include "device/ddevicekeyboardlink.h"
@@ -200,21 +201,8 @@ inline void clickKey(DDevicePage *page, int keyCode)
     picture->pressOrReleaseOnKey(false);
 }
 
-// Answers the message box that opens next with `caption`, after running `whileOpen` with it open.
-inline void whileNextQuestionIsOpen(const std::function<void()> &whileOpen, const QString &caption)
-{
-    QTimer::singleShot(0, [whileOpen, caption] {
-        QVERIFY(tovrel::test::waitUntil([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
-                                        DevicePageFixture::OpenTimeoutMs));
-        if (whileOpen)
-            whileOpen();
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == caption)
-                button->click();
-        }
-    });
-}
+using tovrel::test::answerOpenQuestion;
+using tovrel::test::openQuestion;
 
 // A TK75HE keyboard of the fixture and a page that opened it, showing page `mainPage`; null when either
 // fails.

@@ -187,9 +187,9 @@ private slots:
                                     heldBefore = triggerOf(keyboard, cellOf(kQ)).value(1);
                                     raised = raiseTravelOnTheTriggerPage(page, keyboard, kQ);
                                 });
-                whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
                 auto *reset = page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
                 reset->click();
+                QVERIFY(answerOpenQuestion(QStringLiteral("Yes")));
                 QTRY_VERIFY_WITH_TIMEOUT(probe.ran() && reset->isEnabled(), DevicePageFixture::OpenTimeoutMs);
                 // The reset's defaults were read back for the keys asked before the change.
                 for (keyboardButCustom *key : keysWithCodes()) {
@@ -292,9 +292,9 @@ private slots:
                             chooseProfile(page, 1);
                             toldOnChoice = page->lastNoticeText();
                         });
-        whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
         auto *reset = page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
         reset->click();
+        QVERIFY(answerOpenQuestion(QStringLiteral("Yes")));
         QTRY_VERIFY_WITH_TIMEOUT(probe.ran() && reset->isEnabled(), DevicePageFixture::OpenTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->getProfileIndex(), 1,
                                   DevicePageFixture::OpenTimeoutMs);

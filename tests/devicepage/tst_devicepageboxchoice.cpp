@@ -133,8 +133,8 @@ private slots:
             });
         QPushButton *reset = page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
         if (when == When::Reset) {
-            whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
             reset->click();
+            QVERIFY(answerOpenQuestion(QStringLiteral("Yes")));
         } else {
             QTest::mouseClick(DevicePageFixture::rowOf(page, keyboard), Qt::LeftButton);
         }

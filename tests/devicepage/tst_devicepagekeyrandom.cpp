@@ -195,8 +195,8 @@ private slots:
             } else {
                 DDevicePage *page = fixture.page();
                 auto *button = page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
-                whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
                 button->click();
+                QVERIFY(answerOpenQuestion(QStringLiteral("Yes")));
                 // From the yes on, the keyboard takes its defaults: what the user changes after that stands.
                 m_expected.reset = true;
                 m_expected.touched[Trigger].clear();

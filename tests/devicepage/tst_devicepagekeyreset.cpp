@@ -44,9 +44,9 @@ private slots:
                             toldTriggerOfQ = triggerOf(keyboard, cellOf(kQ));
                             acted = actOnQ(page, what);
                         });
-        whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
         auto *reset = page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
         reset->click();
+        QVERIFY(answerOpenQuestion(QStringLiteral("Yes")));
         QTRY_VERIFY_WITH_TIMEOUT(probe.ran() && reset->isEnabled(), kReadMs);
         // The keyboard's defaults, which the read finds for Q after the reset.
         if (what != Act::DeadZone)
@@ -78,8 +78,8 @@ private slots:
         actDuringTheOpening(probe, fixture, keyboard, queriesBefore + 10, [&] {
             const bool qAsked = keyQueries(keyboard) - queriesBefore > keysWithCodes().indexOf(keyOf(kQ));
             acted = !qAsked && actOnQ(fixture.page(), Act(act));
-            whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
             fixture.page()->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->click();
+            QVERIFY(answerOpenQuestion(QStringLiteral("Yes")));
         });
         fixture.startPage();
         QTRY_VERIFY_WITH_TIMEOUT(probe && probe->ran(), kReadMs);
@@ -112,9 +112,9 @@ private slots:
         // unanswered).
         WhenProbe off([&] { return keyQueries(keyboard) >= queriesBefore + indexOfQ; },
                       [&] { QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers off"))); });
-        whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
         auto *reset = page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
         reset->click();
+        QVERIFY(answerOpenQuestion(QStringLiteral("Yes")));
         QTRY_VERIFY_WITH_TIMEOUT(off.ran() && reset->isEnabled(), kSilentReadMs);
         QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on")));
         QCOMPARE(triggerOf(keyboard, cellQ), (QList<int>{0, 200, 200, 5, 5}));

@@ -231,9 +231,9 @@ private slots:
         fixture.closePage();
         QPushButton *reset = nullptr;
         OpeningProbe probe([&fixture] { return fixture.page(); }, keyboard, [&reset](DDevicePage *opening) {
-            whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
             reset = opening->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
             reset->click();
+            QVERIFY(answerOpenQuestion(QStringLiteral("Yes")));
         });
         QVERIFY(probe.isReady());
         DDevicePage *page = fixture.startPage();
@@ -271,23 +271,24 @@ private slots:
         QVERIFY(keyboard);
         fixture.startPage();
         fixture.closePage();
-        bool openedMeanwhile = false;
+        bool askedDuringTheOpening = false;
         OpeningProbe probe([&fixture] { return fixture.page(); }, keyboard, [&](DDevicePage *opening) {
             QVERIFY(keyboard->commandOk(QStringLiteral("key-query-answers on")));
-            whileNextQuestionIsOpen(
-                [&] {
-                    openedMeanwhile = tovrel::test::waitUntil([opening] { return !opening->isOpeningKeyboard(); },
-                                                              DevicePageFixture::OpenTimeoutMs);
-                },
-                QStringLiteral("No"));
             opening->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->click();
+            askedDuringTheOpening = opening->isOpeningKeyboard() && openQuestion();
         });
         QVERIFY(probe.isReady());
         DDevicePage *page = fixture.startPage();
         QVERIFY(probe.ran());
-        QVERIFY(openedMeanwhile);
+        QVERIFY(askedDuringTheOpening);
+        // The opening ends while the question is still open.
         QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
+        QVERIFY(openQuestion());
         QCOMPARE(DevicePageFixture::shownPage(page), QStringLiteral("page_HaveDevice"));
+        QVERIFY(answerOpenQuestion(QStringLiteral("No")));
+        QVERIFY(!openQuestion());
+        QVERIFY(page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->isEnabled());
+        QCOMPARE(keyboard->protocolErrors(), 0);
     }
 
     // The trigger page chosen while the keyboard is being opened shows the keys' trigger values once the

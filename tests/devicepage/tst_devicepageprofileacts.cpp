@@ -287,8 +287,9 @@ private slots:
                         acted = true;
                         break;
                     case WhileWaiting::Reset:
-                        whileNextQuestionIsOpen([&] { boxOnAct = boxText(page); }, QStringLiteral("Yes"));
                         page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->click();
+                        boxOnAct = boxText(page);
+                        QVERIFY(answerOpenQuestion(QStringLiteral("Yes")));
                         acted = true;
                         break;
                     case WhileWaiting::Edit: {
@@ -437,9 +438,9 @@ private slots:
                              boxOnChoice = boxText(page);
                              toldOnChoice = page->lastNoticeText();
                          });
-        whileNextQuestionIsOpen(nullptr, QStringLiteral("Yes"));
         auto *reset = page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"));
         reset->click();
+        QVERIFY(answerOpenQuestion(QStringLiteral("Yes")));
         QTRY_VERIFY_WITH_TIMEOUT(choose.ran(), kReadMs);
         QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->getProfileIndex(), 2, kReadMs);
         QVERIFY(reset->isEnabled());

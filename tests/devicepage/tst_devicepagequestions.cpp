@@ -107,17 +107,16 @@ private slots:
         const QJsonObject otherBefore = other ? other->dumpState() : QJsonObject();
 
         Seen seen;
-        // Runs in the box's own loop: the keyboard goes while the box is open, then the box is answered as the
-        // user would, Yes while it is still offered.
-        QTimer::singleShot(0, [&] {
-            QPointer<QMessageBox> box;
-            if (!tovrel::test::waitUntil(
-                    [&] { return (box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())); }, kListedMs))
+        // The question opens and the test goes on with it open: the keyboard goes, then the box is answered as
+        // the user would, Yes while it is still offered.
+        ask(page, Question(question));
+        [&] {
+            const QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
                 return;
             seen.asked = true;
             seen.question = box->text();
-            if (!asked->unplug())
-                qWarning() << asked->errorString();
+            QVERIFY2(asked->unplug(), qPrintable(asked->errorString()));
             tovrel::test::waitUntil([&] { return !box || box->text() != seen.question; }, kListedMs);
             if (other)
                 seen.replaced = tovrel::test::waitUntil(
@@ -133,8 +132,7 @@ private slots:
                     press = button;
             }
             press->click();
-        });
-        ask(page, Question(question));
+        }();
 
         QVERIFY(seen.asked);
         if (other) {

@@ -49,14 +49,18 @@ public:
                 if (b->text() == m_button) {
                     m_poll.stop();
                     b->click();
+                    m_answered = true;
                 }
             }
         });
         m_poll.start(10);
     }
     QString text() const { return m_text; }
+    // The box opens and is answered while the test goes on: what the answer does is done once this holds.
+    bool answered() const { return m_answered; }
 
 private:
+    bool m_answered = false;
     QString m_button;
     QString m_text;
     QTimer m_poll;
@@ -223,6 +227,7 @@ private slots:
         {
             BoxAnswer no(QStringLiteral("No"));
             QVERIFY(invoke(m_page, "onSetCurrentGamePadModeIndex", Q_ARG(int, 1)));
+            QTRY_VERIFY_WITH_TIMEOUT(no.answered(), 5000);
             QCOMPARE(no.text(), QStringLiteral("Note that the device will restart!"));
         }
         QVERIFY(invoke(m_page, "onLockWinKeyAbout", Q_ARG(int, 1), Q_ARG(int, 0), Q_ARG(int, 0), Q_ARG(int, 1)));
@@ -234,6 +239,7 @@ private slots:
         {
             BoxAnswer yes(QStringLiteral("Yes"));
             QVERIFY(invoke(m_page, "onKeyRateOfReturnCurrentNum", Q_ARG(int, 2)));
+            QTRY_VERIFY_WITH_TIMEOUT(yes.answered(), 5000);
             QCOMPARE(yes.text(), QStringLiteral("Note that the device will restart!"));
         }
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));

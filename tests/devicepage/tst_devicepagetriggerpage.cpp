@@ -84,20 +84,25 @@ public:
             if (button.isEmpty()) {
                 m_poll.stop();
                 QTest::keyClick(box, Qt::Key_Escape);
+                m_answered = true;
                 return;
             }
             for (QAbstractButton *b : box->buttons()) {
                 if (b->text() == button) {
                     m_poll.stop();
                     b->click();
+                    m_answered = true;
                 }
             }
         });
         m_poll.start(10);
     }
     QStringList captions() const { return m_captions; }
+    // The box opens and is answered while the test goes on: what the answer does is done once this holds.
+    bool answered() const { return m_answered; }
 
 private:
+    bool m_answered = false;
     QTimer m_poll;
     QStringList m_captions;
 };
@@ -270,6 +275,7 @@ private slots:
         {
             BoxAnswer close{QString()};
             child<QRadioButton>(m_trigger, chosen == 4 ? "radioButton_4K" : "radioButton_2K")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(close.answered(), 5000);
             QCOMPARE(close.captions(), QStringList{QStringLiteral("Yes")});
         }
         QCOMPARE(m_page->lastNoticeText(), QStringLiteral("Operate successful"));

@@ -26,21 +26,6 @@ namespace {
 constexpr int kWaitMs = DevicePageFixture::OpenTimeoutMs;
 constexpr int kA = 4;
 
-// Answers the next message box by the button with this caption, once it is open.
-void answerNextQuestion(const QString &caption)
-{
-    QTimer::singleShot(0, [caption] {
-        tovrel::test::waitUntil([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
-                                kWaitMs);
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == caption)
-                    button->click();
-            }
-        }
-    });
-}
-
 QString devicePathNow(VirtualKeyboardProcess *keyboard)
 {
     return keyboard->info().value(QStringLiteral("devicePath")).toString();
@@ -147,9 +132,9 @@ private slots:
         QVERIFY(pageChild<QFrame>(performance, "frame_GamePad")->isVisibleTo(performance));
         QVERIFY(pageChild<QRadioButton>(performance, "radioButton_GamePadDisable")->isChecked());
 
-        answerNextQuestion(QStringLiteral("Yes"));
         QTest::mouseClick(pageChild<QRadioButton>(performance, "radioButton_GamePadXbox360"), Qt::LeftButton, {},
                           QPoint(5, 5));
+        QVERIFY(tovrel::test::answerOpenQuestion(QStringLiteral("Yes")));
         // The keyboard restarts under the product id of its new mode; the main window passes the removal
         // and the arrival on.
         QVERIFY(tovrel::test::waitUntil(

@@ -281,15 +281,16 @@ private slots:
         settings->show();
         QWidget *logo = settings->findChild<QWidget *>(QStringLiteral("frame_LogoSet"));
         QVERIFY(logo);
-        bool seen = false;
-        // The dialog runs modally: look for it from inside its own event loop, then close it.
-        QTimer::singleShot(0, settings, [&] {
-            QVERIFY(tovrel::test::waitUntil([&] { return settings->findChild<DFirwareInfoShow *>() != nullptr; }));
-            seen = settings->findChild<DFirwareInfoShow *>()->isVisible();
-            settings->findChild<DFirwareInfoShow *>()->reject();
-        });
+        // The dialog opens modal to the settings, and the double click returns with it open.
         QTest::mouseDClick(logo, Qt::LeftButton);
-        QVERIFY(seen);
+        const QPointer<DFirwareInfoShow> information = settings->findChild<DFirwareInfoShow *>();
+        QVERIFY(information);
+        QVERIFY(information->isVisible());
+        QCOMPARE(information->windowModality(), Qt::WindowModal);
+        QCOMPARE(QApplication::activeModalWidget(), information.data());
+        information->reject();
+        // Closed, it is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(!information, 5000);
         delete settings;
     }
 

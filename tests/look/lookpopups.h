@@ -11,8 +11,7 @@ namespace looktest {
 
 // Sees every pop-up the program opens while it watches: the balloons that hold small menus and
 // explanations, message boxes and toasts. Each is handed to the looker once it is laid out; a message box
-// (which holds the program in its own loop until answered) is then answered with Escape, as a user who
-// only looked would.
+// (modal to its window until answered) is then answered with Escape, as a user who only looked would.
 class LookPopups : public QObject
 {
     Q_OBJECT

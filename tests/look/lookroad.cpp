@@ -79,15 +79,15 @@ QWidget *openProfileMenu(LookRoad &road)
     return LookRoad::clickChild(window, "pushButton_ProfileOperate") ? window : nullptr;
 }
 
-// A question holds the program in its own loop until it is answered: the click is posted, and the loop it
-// starts runs inside this one until the question is answered.
+// The question opens modal to the window and the click returns with it open; the pop-up watch answers it
+// once looked at.
 QWidget *askResetQuestion(LookRoad &road)
 {
     QWidget *window = road.showTab("toolButton_CustomKey");
     auto *reset = window->findChild<QAbstractButton *>(QStringLiteral("pushButton_Reset"));
     if (!reset || !reset->isVisible() || !reset->isEnabled())
         return nullptr;
-    QMetaObject::invokeMethod(reset, &QAbstractButton::click, Qt::QueuedConnection);
+    reset->click();
     LookRoad::settle();
     return window;
 }

@@ -371,8 +371,8 @@ private slots:
         QVERIFY(watched);
         NoticeReading &reading = *watched;
         const QString done = QStringLiteral("Operate successful");
-        // The question runs an event loop of its own until it is answered: the notice is watched, and the
-        // question answered, from a timer that runs in whichever loop runs.
+        // The question stays open, modal to the window, until it is answered: the notice is watched, and the
+        // question answered, from a timer while the test waits.
         QElapsedTimer asked;
         qint64 openMs = -1;
         bool answered = false;

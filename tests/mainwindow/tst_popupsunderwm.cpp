@@ -376,8 +376,8 @@ private:
                                                          .arg(atDialog.releases)));
     }
 
-    // The profile reset question: a message box that holds the program in a loop of its own until it is
-    // answered, so what is done in it runs from a timer inside that loop.
+    // The profile reset question: a message box modal to the window until it is answered; what is done in
+    // it runs from a timer while the test waits.
     void checkMessageBox()
     {
         m_road->showTab("toolButton_CustomKey");
@@ -407,7 +407,7 @@ private:
             }
         });
         look.start(20);
-        // The box runs its own loop inside the click until it is answered.
+        // The click returns with the box open.
         QTest::mouseClick(reset, Qt::LeftButton, Qt::NoModifier, reset->rect().center());
         QVERIFY2(tovrel::test::waitUntil([&] { return escaped; }, kOpenMs + kStaysMs),
                  "the reset question did not stay shown and in focus");

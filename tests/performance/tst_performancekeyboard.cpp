@@ -62,21 +62,6 @@ private:
     qint64 m_longest = 0;
 };
 
-// Answers the next message box by the button with this caption, once it is open.
-void answerNextQuestion(const QString &caption, QString *question)
-{
-    QTimer::singleShot(0, [caption, question] {
-        tovrel::test::waitUntil([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); });
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            *question = box->text();
-            for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == caption)
-                    button->click();
-            }
-        }
-    });
-}
-
 // The 0x13 reports of one sub-command the keyboard received so far.
 QList<QByteArray> deviceReports(VirtualKeyboardProcess *keyboard, int sub)
 {
@@ -268,8 +253,8 @@ private slots:
         QVERIFY(disable->isChecked());
 
         QString question;
-        answerNextQuestion(QStringLiteral("No"), &question);
         QTest::mouseClick(xbox, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(tovrel::test::answerOpenQuestion(QStringLiteral("No"), &question));
         QCOMPARE(question, QStringLiteral("Note that the device will restart!"));
         // Declined: nothing sent, the page shows the keyboard's mode again.
         QVERIFY(disable->isChecked());
@@ -277,8 +262,8 @@ private slots:
         QCOMPARE(deviceReports(m_keyboard, 3).size(), 0);
 
         question.clear();
-        answerNextQuestion(QStringLiteral("Yes"), &question);
         QTest::mouseClick(xbox, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(tovrel::test::answerOpenQuestion(QStringLiteral("Yes"), &question));
         QCOMPARE(question, QStringLiteral("Note that the device will restart!"));
         QVERIFY(tovrel::test::waitUntil([this] { return deviceReports(m_keyboard, 3).size() == 1; }));
         QCOMPARE(bytes(deviceReports(m_keyboard, 3).first(), 5, 2), (QList<int>{1, 1}));

@@ -1,6 +1,7 @@
 #include "../devicepage/devicepagefixture.h"
 #include "comboboxpick.h"
 #include "filedialogchoice.h"
+#include "openquestion.h"
 #include "app/ddatamanager.h"
 #include "app/dthemecolor.h"
 #include "app/dtypedkeyfilter.h"
@@ -121,30 +122,8 @@ private:
     std::vector<Sample> m_samples;
 };
 
-// Answers the next message box by the button with this caption, once it is open.
-void answerNextQuestion(const QString &caption)
-{
-    QTimer::singleShot(0, [caption] {
-        tovrel::test::waitUntil([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); });
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == caption)
-                    button->click();
-            }
-        }
-    });
-}
-
-using tovrel::test::chooseInNextFileDialog;
-
-void cancelNextFileDialog()
-{
-    QTimer::singleShot(0, [] {
-        tovrel::test::waitUntil([] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); });
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-}
+using tovrel::test::answerOpenQuestion;
+using tovrel::test::chooseInOpenFileDialog;
 
 void saveShot(QWidget *widget, const QString &name)
 {
@@ -257,22 +236,22 @@ private slots:
         // Export of that name lands in the chosen folder; import while ten are stored is refused.
         const QString exports = tovrel::test::makeScratchDir(QStringLiteral("exports")) + QStringLiteral("/chosen");
         QVERIFY(QDir().mkpath(exports));
-        cancelNextFileDialog();
         invoke(page, "onProfileExport");
+        QVERIFY(chooseInOpenFileDialog(QString()));
         QCOMPARE(noticeText(page), QStringLiteral("Please select save directory first"));
-        chooseInNextFileDialog(exports);
         invoke(page, "onProfileExport");
+        QVERIFY(chooseInOpenFileDialog(exports));
         QCOMPARE(noticeText(page), QStringLiteral("Export profile successful"));
         QCOMPARE(QDir(exports).entryList(QDir::Files), QStringList{"Rennen.xml"});
         QCOMPARE(QDir(exports + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"chosen"});
         invoke(page, "onProfileCreate");
         QCOMPARE(combo->count(), 10);
-        chooseInNextFileDialog(exports + QStringLiteral("/Rennen.xml"));
         invoke(page, "onProfileImport");
+        QVERIFY(chooseInOpenFileDialog(exports + QStringLiteral("/Rennen.xml")));
         QCOMPARE(noticeText(page), QStringLiteral("The number of profile has reached the maximum"));
         invoke(page, "onProfileDelete");
-        chooseInNextFileDialog(exports + QStringLiteral("/Rennen.xml"));
         invoke(page, "onProfileImport");
+        QVERIFY(chooseInOpenFileDialog(exports + QStringLiteral("/Rennen.xml")));
         QCOMPARE(noticeText(page), QStringLiteral("Import profile successful"));
         QCOMPARE(combo->count(), 10);
         QCOMPARE(profileNodes(file).last(), QStringLiteral("12:../../Rennen"));
@@ -373,8 +352,8 @@ private slots:
         QPushButton *reset = child<QPushButton>(page, "pushButton_Reset");
         const int before = DevicePageFixture::receivedReports(keyboard).size();
 
-        answerNextQuestion(QStringLiteral("No"));
         reset->click();
+        QVERIFY(answerOpenQuestion(QStringLiteral("No")));
         QVERIFY(CTovrelXML_IsExistenceSelectProfileNode(file.constData(), "1"));
         keyOperateInfo key{};
         QVERIFY(CTovrelXML_SelectProFileKeyOperateInfo(file.constData(), "1", "4", &key));
@@ -385,8 +364,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(resetKinds(DevicePageFixture::receivedReports(keyboard).mid(before)),
                                   QStringList{"13/02"}, kReportMs);
 
-        answerNextQuestion(QStringLiteral("Yes"));
         reset->click();
+        QVERIFY(answerOpenQuestion(QStringLiteral("Yes")));
         // The reset waits for the keyboard with the window running; the button is back once it is over.
         QVERIFY(!reset->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(reset->isEnabled(), DevicePageFixture::OpenTimeoutMs);
@@ -468,12 +447,12 @@ private slots:
         custom.speed = 3;
         engine->setKeyLightConfig(custom);
 
-        answerNextQuestion(QStringLiteral("Yes"));
         std::vector<EngineWatch::Sample> samples;
         {
             QPushButton *reset = child<QPushButton>(page, "pushButton_Reset");
             EngineWatch watch(engine, keyboard, before, [reset] { return !reset->isEnabled(); });
             reset->click();
+            QVERIFY(answerOpenQuestion(QStringLiteral("Yes")));
             QTRY_VERIFY_WITH_TIMEOUT(reset->isEnabled(), DevicePageFixture::OpenTimeoutMs);
             samples = watch.samples();
         }

@@ -203,18 +203,18 @@ private slots:
         bool questionSeen = false;
         OpeningProbe opening([this] { return m_fixture->page(); }, keyboard, [&](DDevicePage *page) {
             createProfileFromMenu(page);
-            whileNextQuestionIsOpen(
-                [&] {
-                    questionSeen = true;
-                    QCOMPARE(profilesOnDisk(profiles), (QStringList{"1:Profile1", "2:Profile2"}));
-                },
-                QStringLiteral("No"));
             page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->click();
+            questionSeen = openQuestion() != nullptr;
         });
         QVERIFY(opening.isReady());
-        m_fixture->startPage();
+        DDevicePage *page = m_fixture->startPage();
         QVERIFY(opening.ran());
         QVERIFY(questionSeen);
+        // The opening ends while the question is open, and what the user made before it is on disk.
+        QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
+        QVERIFY(openQuestion());
+        QCOMPARE(profilesOnDisk(profiles), (QStringList{"1:Profile1", "2:Profile2"}));
+        QVERIFY(answerOpenQuestion(QStringLiteral("No")));
         QCOMPARE(profilesOnDisk(profiles), (QStringList{"1:Profile1", "2:Profile2"}));
     }
 

@@ -656,8 +656,8 @@ SaveCase profileImportCase()
                CTovrelXML_ProFileExport(profilePath().constData(), file.constData(), "1", 0);
     };
     c.change = [rig, exported] {
-        tovrel::test::chooseInNextFileDialog(exported);
         pressInProfileMenu(rig->page, "label_Import");
+        QVERIFY(tovrel::test::chooseInOpenFileDialog(exported));
     };
     c.stored = [] { return storedProfiles(); };
     c.shown = [rig] { return shownProfiles(rig->page); };
@@ -687,8 +687,8 @@ SaveCase profileExportInto(const QString &folder)
     auto rig = std::make_shared<DeviceRig>();
     SaveCase c = profileCase(rig, QStringLiteral("SaveExport"), false);
     c.change = [rig, folder] {
-        tovrel::test::chooseInNextFileDialog(folder);
         pressInProfileMenu(rig->page, "label_Export");
+        QVERIFY(tovrel::test::chooseInOpenFileDialog(folder));
     };
     c.stored = [folder] { return exportedProfiles(folder); };
     // The page shows nothing of an export: the user sees it in the folder.
@@ -888,8 +888,8 @@ SaveCase macroImportCase()
     const QString file = tovrel::test::makeScratchDir(QStringLiteral("save-macro-import-file")) +
                          QStringLiteral("/Imported.xml");
     SaveCase c = macroEditorCase(QStringLiteral("save-macro-import"), [file](DMacroPage *page) {
-        tovrel::test::chooseInNextFileDialog(file);
         QTest::mouseClick(page->form()->pushButton_Import, Qt::LeftButton);
+        QVERIFY(tovrel::test::chooseInOpenFileDialog(file));
     });
     const std::function<bool()> openEditor = c.open;
     c.open = [openEditor, file] {
@@ -934,8 +934,8 @@ QString exportedMacros(const QString &folder)
 SaveCase macroExportInto(const QString &folder)
 {
     SaveCase c = macroEditorCase(QStringLiteral("save-macro-export"), [folder](DMacroPage *page) {
-        tovrel::test::chooseInNextFileDialog(folder);
         pressInMacroMenu(page->macroRows().first(), "label_Export");
+        QVERIFY(tovrel::test::chooseInOpenFileDialog(folder));
     });
     c.stored = [folder] { return exportedMacros(folder); };
     // The editor shows nothing of an export: the user sees it in the folder.
@@ -1229,16 +1229,12 @@ private slots:
         // The names the profile in use and the editor's first macro are exported under.
         const QString file = macro ? QStringLiteral("Burst.xml") : QStringLiteral("Profile1.xml");
         QVERIFY(QDir(folder).mkdir(file));
-        // The macro editor asks before it replaces what stands there; the user says yes.
-        WhenProbe replace(
-            [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; },
-            [] {
-                qobject_cast<QMessageBox *>(QApplication::activeModalWidget())
-                    ->button(QMessageBox::Yes)
-                    ->click();
-            });
         c.change();
-        QCOMPARE(replace.ran(), macro);
+        // The macro editor asks before it replaces what stands there; the user says yes.
+        QMessageBox *replace = tovrel::test::openQuestion();
+        QCOMPARE(replace != nullptr, macro);
+        if (replace)
+            replace->button(QMessageBox::Yes)->click();
         QCOMPARE(c.notice(), QStringLiteral("%1: the file to be written is not an ordinary file")
                                  .arg(macro ? QStringLiteral("Export macro failed")
                                             : QStringLiteral("Export profile failed")));

@@ -22,9 +22,30 @@ inline void pickInFileDialog(QFileDialog *dialog, const QString &path)
     QMetaObject::invokeMethod(dialog, "accept");
 }
 
-// Picks `path` in the next file dialog, once it is open. Nothing waits in a loop of its own meanwhile: the
-// click that opens the dialog may come from the X server (a real click) as well as from a call, and the pick
-// is made from the dialog's own loop.
+// The file or folder dialog open now, or null. A dialog opens as it is asked for and holds the program in no
+// loop of its own: the call that opened it has returned with the dialog open.
+inline QFileDialog *openFileDialog()
+{
+    return qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+}
+
+// Picks `path` in the dialog open now, or cancels it when `path` is empty; false when none is open. What the
+// choice starts is done once this returns.
+inline bool chooseInOpenFileDialog(const QString &path)
+{
+    QFileDialog *dialog = openFileDialog();
+    if (!dialog)
+        return false;
+    if (path.isEmpty())
+        dialog->reject();
+    else
+        pickInFileDialog(dialog, path);
+    return true;
+}
+
+// Picks `path` in the next file dialog, once it is open, from the event loop: for a dialog a click from the X
+// server (a real click) opens, which the test waits for. What the choice starts is done once the test has
+// waited for it.
 inline void chooseInNextFileDialog(const QString &path)
 {
     class Picker : public QObject

@@ -2,6 +2,7 @@
 #include "app/qtlinguist.h"
 #include "ftpserverprocess.h"
 #include "platform/network/fakenetworkstate.h"
+#include "openquestion.h"
 #include "readingdirection.h"
 #include "testenvironment.h"
 #include "testmain.h"
@@ -541,9 +542,12 @@ private slots:
         const QString userFile = DDataManager::instance()->getUserConfigFile();
         QSettings(userFile, QSettings::IniFormat).remove(QStringLiteral("SkipAppVersion"));
         QPointer<DUpdateAppInfromDia> dialog = openDialog(QStringLiteral("V_2.06.04"), 1);
-        updatetest::answerNextBox(QMessageBox::StandardButton(answer));
         QTest::mouseClick(dialog->form()->checkBox_SkipCurrentVersion, Qt::LeftButton,
                           {}, QPoint(5, dialog->form()->checkBox_SkipCurrentVersion->height() / 2));
+        // The question is open and the click has returned; it is answered from here.
+        QMessageBox *box = tovrel::test::openQuestion();
+        QVERIFY(box);
+        box->button(QMessageBox::StandardButton(answer))->click();
         const bool skipped = answer == QMessageBox::Yes;
         QCOMPARE(QSettings(userFile, QSettings::IniFormat).value(QStringLiteral("SkipAppVersion/Version")).toString(),
                  skipped ? QStringLiteral("V_2.06.04") : QString());

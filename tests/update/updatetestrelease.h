@@ -66,8 +66,8 @@ public:
     }
 };
 
-// Answers the next message box with this button, once it is open. The check returns at once each time,
-// so it also runs inside the box's own event loop.
+// Answers the next message box with this button, once it is open: for a box a download's end opens while
+// the test waits.
 inline void answerNextBox(QMessageBox::StandardButton answer)
 {
     auto *timer = new QTimer;

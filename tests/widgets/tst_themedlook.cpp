@@ -230,23 +230,29 @@ private slots:
 
         QWidget page;
         page.setStyleSheet(QStringLiteral("QLineEdit{color:rgb(184,184,184);}"));
-        QString typedName;
-        QImage field;
-        QTimer::singleShot(0, [&] {
-            QFileDialog *dialog = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT(
-                (dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())), kWaitMs);
-            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name);
-            typedName = name->text();
-            QTest::keyClicks(name, QStringLiteral("profile.xml"));
-            field = rendered(name);
-            dialog->reject();
-        });
-        const QString chosen =
-            DFileDialogs::openFileName(&page, QStringLiteral("Open profile file"),
-                                       DFileDialogs::startFolder(), QStringLiteral("Profile files(*.xml)"));
+        bool answered = false;
+        QString chosen = QStringLiteral("not told");
+        DFileDialogs::openFileName(&page, QStringLiteral("Open profile file"), DFileDialogs::startFolder(),
+                                   QStringLiteral("Profile files(*.xml)"), [&](const QString &path) {
+                                       answered = true;
+                                       chosen = path;
+                                   });
+        // The dialog is open and the test goes on: the program holds in no loop of the dialog's own.
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())), kWaitMs);
+        QCOMPARE(dialog->parentWidget(), &page);
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        const QString typedName = name->text();
+        QTest::keyClicks(name, QStringLiteral("profile.xml"));
+        const QImage field = rendered(name);
+        const QPointer<QFileDialog> closed = dialog;
+        dialog->reject();
+        QVERIFY(answered);
         QVERIFY(chosen.isEmpty());
+        // Closed, the dialog is gone once the events ran.
+        QTRY_VERIFY_WITH_TIMEOUT(!closed, kWaitMs);
         QCOMPARE(typedName, QString());
         QVERIFY(!field.isNull());
         const QColor surface = dominantColour(field);

@@ -31,10 +31,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -891,9 +893,23 @@ void DMainWidget::endDeviceWork()
     tovrel::writeHeldStoreFiles();
 }
 
+void DMainWidget::dropOpenQuestions()
+{
+    // Hidden, not closed: a box closed takes its Escape button as the answer, and what that answer does
+    // (a report to the keyboard, a file written) has no place in the end of the run.
+    for (QDialog *dialog : findChildren<QDialog *>()) {
+        if (dialog->isVisible() && (qobject_cast<QMessageBox *>(dialog) || qobject_cast<QFileDialog *>(dialog))) {
+            qDebug() << "Ending the program: the open" << dialog->metaObject()->className() << dialog->objectName()
+                     << "goes unanswered";
+            dialog->hide();
+        }
+    }
+}
+
 void DMainWidget::closeEvent(QCloseEvent *event)
 {
     // Closing this window ends the program (it is the last window), also when the system closes it.
+    dropOpenQuestions();
     closeDeviceBoundEditors();
     endDeviceWork();
     if (m_trayIcon)

@@ -181,6 +181,8 @@ private:
     void forgetDeviceBoundEditor(QPointer<QDialog> &member);
     void closeDeviceBoundEditor(QPointer<QDialog> &editor);
     void closeDeviceBoundEditors();
+    // The questions and file dialogs still open when the program ends go with it, unanswered.
+    void dropOpenQuestions();
 
     // online update (dmainwidgetupdate.cpp)
     DOnlineVersionCheck *updateCheck();

@@ -13,28 +13,33 @@ QString DFileDialogs::startFolder()
     return !desktop.isEmpty() && QDir(desktop).exists() ? desktop : QDir::homePath();
 }
 
-QString DFileDialogs::existingDirectory(QWidget *parent, const QString &caption, const QString &folder)
+void DFileDialogs::existingDirectory(QWidget *parent, const QString &caption, const QString &folder, Chosen chosen)
 {
-    QFileDialog dialog(parent, caption, folder);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    return run(&dialog);
+    auto *dialog = new QFileDialog(parent, caption, folder);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    open(dialog, std::move(chosen));
 }
 
-QString DFileDialogs::openFileName(QWidget *parent, const QString &caption, const QString &folder,
-                                   const QString &filter)
+void DFileDialogs::openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                const QString &filter, Chosen chosen)
 {
-    QFileDialog dialog(parent, caption, folder, filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    return run(&dialog);
+    auto *dialog = new QFileDialog(parent, caption, folder, filter);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    open(dialog, std::move(chosen));
 }
 
-QString DFileDialogs::run(QFileDialog *dialog)
+void DFileDialogs::open(QFileDialog *dialog, Chosen chosen)
 {
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     applyTheme(dialog);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return {};
-    return dialog->selectedFiles().constFirst();
+    // The dialog is the receiver: deleted with its parent, it chooses nothing.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, chosen = std::move(chosen)](int result) {
+        const QStringList files = dialog->selectedFiles();
+        if (chosen)
+            chosen(result == QDialog::Accepted && !files.isEmpty() ? files.constFirst() : QString());
+    });
+    dialog->open();
 }
 
 void DFileDialogs::applyTheme(QFileDialog *dialog)

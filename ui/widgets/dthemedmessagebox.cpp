@@ -92,30 +92,40 @@ QPixmap DThemedMessageBox::themedIcon(QMessageBox::Icon icon, const QColor &colo
     return pixmap;
 }
 
-QMessageBox::StandardButton DThemedMessageBox::question(QWidget *parent, const QString &title,
-                                                        const QString &text,
-                                                        QMessageBox::StandardButtons buttons,
-                                                        QMessageBox::StandardButton defaultButton)
+void DThemedMessageBox::ask(QMessageBox *box, Clicked answered)
 {
-    return ask(QMessageBox::Question, parent, title, text, buttons, defaultButton);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    applyTheme(box);
+    // The box is the receiver: deleted with its parent, it is never answered.
+    QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)] {
+        if (answered)
+            answered(box->clickedButton());
+    });
+    box->open();
 }
 
-QMessageBox::StandardButton DThemedMessageBox::warning(QWidget *parent, const QString &title,
-                                                       const QString &text,
-                                                       QMessageBox::StandardButtons buttons,
-                                                       QMessageBox::StandardButton defaultButton)
+void DThemedMessageBox::question(QWidget *parent, const QString &title, const QString &text,
+                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                                 Answer answered)
 {
-    return ask(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
+    askStandard(QMessageBox::Question, parent, title, text, buttons, defaultButton, std::move(answered));
 }
 
-QMessageBox::StandardButton DThemedMessageBox::ask(QMessageBox::Icon icon, QWidget *parent,
-                                                   const QString &title, const QString &text,
-                                                   QMessageBox::StandardButtons buttons,
-                                                   QMessageBox::StandardButton defaultButton)
+void DThemedMessageBox::warning(QWidget *parent, const QString &title, const QString &text,
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                                Answer answered)
 {
-    QMessageBox box(icon, title, text, buttons, parent);
-    box.setDefaultButton(defaultButton);
-    applyTheme(&box);
-    box.exec();
-    return box.standardButton(box.clickedButton());
+    askStandard(QMessageBox::Warning, parent, title, text, buttons, defaultButton, std::move(answered));
+}
+
+void DThemedMessageBox::askStandard(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                    const QString &text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton, Answer answered)
+{
+    auto *box = new QMessageBox(icon, title, text, buttons, parent);
+    box->setDefaultButton(defaultButton);
+    ask(box, [box, answered = std::move(answered)](QAbstractButton *clicked) {
+        if (answered)
+            answered(box->standardButton(clicked));
+    });
 }

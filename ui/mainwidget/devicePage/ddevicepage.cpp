@@ -370,7 +370,7 @@ bool DDevicePage::guardCalibration()
     return true;
 }
 
-bool DDevicePage::askAboutKeyboardInUse(QMessageBox &box)
+void DDevicePage::askAboutKeyboardInUse(QMessageBox *box, std::function<void(QAbstractButton *clicked)> answered)
 {
     // The answer is for the keyboard the box was shown for: one that came in its place, or none, takes
     // nothing from it.
@@ -380,11 +380,12 @@ bool DDevicePage::askAboutKeyboardInUse(QMessageBox &box)
         name = DAttachedKeyboards::modelOf(m_currentDevice);
     const QString gone = tr("%1 was unplugged or another keyboard took its place; nothing was changed.").arg(name);
     DBoxPremise *premise =
-        DBoxPremise::tie(&box, [this, link, gone] { return link && m_currentLink == link ? QString() : gone; });
+        DBoxPremise::tie(box, [this, link, gone] { return link && m_currentLink == link ? QString() : gone; });
     connect(this, &DDevicePage::sigRemoveCurrentOpenHid, premise, &DBoxPremise::recheck);
-    DThemedMessageBox::applyTheme(&box);
-    box.exec();
-    return !premise->hasEnded();
+    // The premise heard the box's end first: it has looked at the keyboard afresh.
+    DThemedMessageBox::ask(box, [premise, answered = std::move(answered)](QAbstractButton *clicked) {
+        answered(premise->hasEnded() ? nullptr : clicked);
+    });
 }
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)

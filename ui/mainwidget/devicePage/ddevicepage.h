@@ -35,6 +35,7 @@ class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DDownloadRun;
 class DMusicRhythm;
+class QAbstractButton;
 class QMessageBox;
 class DPerformancePage;
 class DDevicePageForm;
@@ -471,10 +472,10 @@ private:
     void stopTriggerPageLiveTravel();
     bool guardNoKeyboard();
     bool guardCalibration();
-    // Shows `box`, a question about the keyboard in use, until it is answered; false when the keyboard
-    // was unplugged or another took its place meanwhile (the box then told so, and the answer counts for
-    // nothing).
-    bool askAboutKeyboardInUse(QMessageBox &box);
+    // Opens `box` (made with `new`, the page its parent), a question about the keyboard in use; `answered`
+    // runs once it is closed, with the button it was closed by, or with null when the keyboard was unplugged
+    // or another took its place meanwhile (the box then told so, and the answer counts for nothing).
+    void askAboutKeyboardInUse(QMessageBox *box, std::function<void(QAbstractButton *clicked)> answered);
     // The downloads held for the opening that ended start when it opened its keyboard; else they are dropped
     // and told with that keyboard's name.
     void endDownloadsHeldForOpening(bool opened);
@@ -529,7 +530,11 @@ private:
         int profile = 0;
     };
     ProfileSeen profileSeen() const;
-    bool askResetConfirmation();
+    // The export and import once their folder or file is chosen.
+    void exportProfileTo(const ProfileSeen &exported, const QString &folder);
+    void importProfileFrom(const QByteArray &into, const QString &file);
+    // `yes` runs when the user said yes to the reset of the keyboard in use.
+    void askResetConfirmation(std::function<void()> yes);
     // The reset of the keyboard in use and the profile it shows, asked for now.
     struct ResetRun
     {
@@ -547,6 +552,7 @@ private:
         QMap<QString, QByteArray> keyFunctions;
     };
     ResetRun resetOfProfileInUse() const;
+    void startReset(ResetRun reset);
     bool isResetOfProfileInUse(const ResetRun &reset) const;
     bool isResetStill(int number) const;
     bool isResetInReach() const;

@@ -114,19 +114,21 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
 {
     if (!m_currentLink)
         return;
-    QMessageBox box(QMessageBox::Question, tr("Tip"), tr("Note that the device will restart!"), QMessageBox::NoButton,
-                    this);
-    box.setObjectName(QStringLiteral("gamePadModeQuestion"));
-    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-    box.addButton(tr("No"), QMessageBox::NoRole);
-    if (!askAboutKeyboardInUse(box) || box.clickedButton() != yes) {
-        // Shows the mode the keyboard is in again, here and on the performance page.
-        showGamePadMode(DDataManager::instance()->getGamePadMode());
-        performancePage()->showGamePadMode();
-        return;
-    }
-    if (m_currentLink && m_currentLink->setGamePadMode(gamePadIndex) >= 0)
-        expectRestartOfKeyboardInUse();
+    auto *box = new QMessageBox(QMessageBox::Question, tr("Tip"), tr("Note that the device will restart!"),
+                                QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("gamePadModeQuestion"));
+    QPushButton *yes = box->addButton(tr("Yes"), QMessageBox::YesRole);
+    box->addButton(tr("No"), QMessageBox::NoRole);
+    askAboutKeyboardInUse(box, [this, yes, gamePadIndex](QAbstractButton *clicked) {
+        if (!clicked || clicked != yes) {
+            // Shows the mode the keyboard is in again, here and on the performance page.
+            showGamePadMode(DDataManager::instance()->getGamePadMode());
+            performancePage()->showGamePadMode();
+            return;
+        }
+        if (m_currentLink && m_currentLink->setGamePadMode(gamePadIndex) >= 0)
+            expectRestartOfKeyboardInUse();
+    });
 }
 
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)

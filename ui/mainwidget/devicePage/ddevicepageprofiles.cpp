@@ -295,8 +295,14 @@ void DDevicePage::onProfileExport()
     if (guardNoProfileFile())
         return;
     // The profile the box shows now is exported, whatever comes into use while the folder is chosen.
-    const ProfileSeen exported = profileSeen();
-    const QString folder = DFileDialogs::existingDirectory(this, tr("Save directory"), m_desktopPath);
+    DFileDialogs::existingDirectory(this, tr("Save directory"), m_desktopPath,
+                                    [this, exported = profileSeen()](const QString &folder) {
+                                        exportProfileTo(exported, folder);
+                                    });
+}
+
+void DDevicePage::exportProfileTo(const ProfileSeen &exported, const QString &folder)
+{
     if (folder.isEmpty()) {
         showProfileNotice(tr("Please select save directory first"));
         return;
@@ -330,9 +336,12 @@ void DDevicePage::onProfileImport()
     if (guardNoProfileFile())
         return;
     // Into the layer file of the keyboard shown now, whatever is shown once the file is chosen.
-    const QByteArray into = m_xmlProfilePath;
-    const QString file =
-        DFileDialogs::openFileName(this, tr("Open profile file"), m_desktopPath, tr("Profile files(*.xml)"));
+    DFileDialogs::openFileName(this, tr("Open profile file"), m_desktopPath, tr("Profile files(*.xml)"),
+                               [this, into = m_xmlProfilePath](const QString &file) { importProfileFrom(into, file); });
+}
+
+void DDevicePage::importProfileFrom(const QByteArray &into, const QString &file)
+{
     if (file.isEmpty()) {
         m_notice->showTextAt(tr("Please select import file first"), rect().center());
         return;

@@ -142,17 +142,20 @@ void DDevicePage::restoreProfile(const QByteArray &profileFile, int profile, con
     m_currentLink->checkSleepTime();
 }
 
-bool DDevicePage::askResetConfirmation()
+void DDevicePage::askResetConfirmation(std::function<void()> yes)
 {
-    QMessageBox box(QMessageBox::Question, tr("Tip"), tr("Whether to reset the current profile?"), QMessageBox::NoButton,
-                    this);
-    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
-    box.setObjectName(QStringLiteral("resetQuestion"));
-    box.setDefaultButton(yes);
+    auto *box = new QMessageBox(QMessageBox::Question, tr("Tip"), tr("Whether to reset the current profile?"),
+                                QMessageBox::NoButton, this);
+    QPushButton *yesButton = box->addButton(tr("Yes"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(tr("No"), QMessageBox::NoRole);
+    box->setObjectName(QStringLiteral("resetQuestion"));
+    box->setDefaultButton(yesButton);
     // Closing the box is not a yes.
-    box.setEscapeButton(no);
-    return askAboutKeyboardInUse(box) && box.clickedButton() == yes;
+    box->setEscapeButton(no);
+    askAboutKeyboardInUse(box, [yesButton, yes = std::move(yes)](QAbstractButton *clicked) {
+        if (clicked && clicked == yesButton)
+            yes();
+    });
 }
 
 DDevicePage::ResetRun DDevicePage::resetOfProfileInUse() const
@@ -188,9 +191,16 @@ void DDevicePage::on_pushButton_Reset_clicked()
     if (m_isResetting || guardNoProfileFile() || guardNoKeyboard())
         return;
     // The profile the user is asked about is the one reset, or none.
-    ResetRun reset = resetOfProfileInUse();
-    if (!askResetConfirmation())
+    askResetConfirmation([this, reset = resetOfProfileInUse()] { startReset(reset); });
+}
+
+void DDevicePage::startReset(ResetRun reset)
+{
+    // The page went on while the question was open: a reset may have begun meanwhile.
+    if (m_isResetting) {
+        qWarning() << "Reset the current hid: a reset began while the question was open; nothing more is reset";
         return;
+    }
     if (!isResetOfProfileInUse(reset)) {
         qWarning() << "Reset the current hid: another profile came into use while the question was open; "
                       "nothing is reset";

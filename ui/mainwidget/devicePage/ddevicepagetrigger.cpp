@@ -228,17 +228,19 @@ void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
         return;
     // The keyboard restarts with the new rate. The box only warns: it has no way to decline, and the rate
     // is sent however it is closed, to the keyboard it warned of alone.
-    QMessageBox box(QMessageBox::Warning, tr("Tip"), tr("Note that the device will restart!"), QMessageBox::NoButton,
-                    this);
-    box.setObjectName(QStringLiteral("reportRateQuestion"));
-    box.addButton(tr("Yes"), QMessageBox::AcceptRole);
-    if (!askAboutKeyboardInUse(box))
-        return;
-    if (queueReport(MagneticReports::setReportRate(rateOfReturnNumDel).data(), failureLine(6).constData())) {
-        DDataManager::instance()->setKeyRateOfReturnNum(rateOfReturnNumDel);
-        expectRestartOfKeyboardInUse();
-    }
-    onEveryPageBackTip(tr("Operate successful"));
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Tip"), tr("Note that the device will restart!"),
+                                QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("reportRateQuestion"));
+    box->addButton(tr("Yes"), QMessageBox::AcceptRole);
+    askAboutKeyboardInUse(box, [this, rateOfReturnNumDel](QAbstractButton *clicked) {
+        if (!clicked || !m_currentHidInterface)
+            return;
+        if (queueReport(MagneticReports::setReportRate(rateOfReturnNumDel).data(), failureLine(6).constData())) {
+            DDataManager::instance()->setKeyRateOfReturnNum(rateOfReturnNumDel);
+            expectRestartOfKeyboardInUse();
+        }
+        onEveryPageBackTip(tr("Operate successful"));
+    });
 }
 
 void DDevicePage::onIntensityTrackingListenStatus(bool isOpenTracking)

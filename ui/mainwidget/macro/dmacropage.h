@@ -108,6 +108,10 @@ private:
     void showStoredMacros();
     // Lists the macros; false, with the notice, when the store already holds the most it may.
     bool listMacrosBelowLimit(std::vector<macroNodeInfo> *macros);
+    // The export and import once their file is chosen (and a file in the way may be replaced).
+    void exportMacroTo(const QString &folder, const QString &macroIndex, const QString &macroName);
+    void writeMacroFile(const QString &path, const QString &macroIndex, const QString &macroName);
+    void importMacroFrom(const QString &file);
     void clearMacroListRows();
     void clearEventListRows();
     void showEmptyEvents();

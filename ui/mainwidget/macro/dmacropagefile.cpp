@@ -14,29 +14,48 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
 {
     if (m_isRecording)
         return;
-    const QString folder =
-        m_chooseExportFolder
-            ? m_chooseExportFolder()
-            : DFileDialogs::existingDirectory(this, QObject::tr("Save directory"), m_fileDialogDir);
+    if (m_chooseExportFolder) {
+        exportMacroTo(m_chooseExportFolder(), strMacroIndex, strMacroName);
+        return;
+    }
+    DFileDialogs::existingDirectory(this, QObject::tr("Save directory"), m_fileDialogDir,
+                                    [this, strMacroIndex, strMacroName](const QString &folder) {
+                                        exportMacroTo(folder, strMacroIndex, strMacroName);
+                                    });
+}
+
+void DMacroPage::exportMacroTo(const QString &folder, const QString &macroIndex, const QString &macroName)
+{
     if (folder.isEmpty()) {
         notice(QT_TR_NOOP("Please select save directory first"));
         return;
     }
-    const QString path = QDir(folder).filePath(DMacroFile::fileNameFor(strMacroName));
-    if (QFileInfo::exists(path)) {
-        const bool replace =
-            m_confirmReplace
-                ? m_confirmReplace(path)
-                : DThemedMessageBox::question(
-                      this, QObject::tr("Export"), QObject::tr("The file already exists. Replace it?"),
-                      QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes;
-        if (!replace)
-            return;
+    // A recording begun while the folder was chosen holds the store: the export waits for none.
+    if (m_isRecording)
+        return;
+    const QString path = QDir(folder).filePath(DMacroFile::fileNameFor(macroName));
+    if (!QFileInfo::exists(path)) {
+        writeMacroFile(path, macroIndex, macroName);
+        return;
     }
+    if (m_confirmReplace) {
+        if (m_confirmReplace(path))
+            writeMacroFile(path, macroIndex, macroName);
+        return;
+    }
+    DThemedMessageBox::question(this, QObject::tr("Export"), QObject::tr("The file already exists. Replace it?"),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton,
+                                [this, path, macroIndex, macroName](QMessageBox::StandardButton answer) {
+                                    if (answer == QMessageBox::Yes && !m_isRecording)
+                                        writeMacroFile(path, macroIndex, macroName);
+                                });
+}
+
+void DMacroPage::writeMacroFile(const QString &path, const QString &macroIndex, const QString &macroName)
+{
     QString error;
     int systemError = 0;
-    if (!DMacroFile::write(path, strMacroIndex, strMacroName, storedEvents(strMacroIndex), &error,
-                           &systemError)) {
+    if (!DMacroFile::write(path, macroIndex, macroName, storedEvents(macroIndex), &error, &systemError)) {
         qWarning() << "Macro editor: export to" << path << "failed:" << error;
         noticeText(DStoreSaveFailure::message(systemError, DStoreSaveFailure::Act::MacroExport));
         return;
@@ -48,11 +67,18 @@ void DMacroPage::on_pushButton_Import_clicked()
 {
     if (m_isRecording)
         return;
-    const QString file = m_chooseImportFile
-                             ? m_chooseImportFile()
-                             : DFileDialogs::openFileName(this, QObject::tr("Open macro file"),
-                                                          m_fileDialogDir, QObject::tr("Macro files(*.xml)"));
-    if (file.isEmpty())
+    if (m_chooseImportFile) {
+        importMacroFrom(m_chooseImportFile());
+        return;
+    }
+    DFileDialogs::openFileName(this, QObject::tr("Open macro file"), m_fileDialogDir,
+                               QObject::tr("Macro files(*.xml)"),
+                               [this](const QString &file) { importMacroFrom(file); });
+}
+
+void DMacroPage::importMacroFrom(const QString &file)
+{
+    if (file.isEmpty() || m_isRecording)
         return;
     std::vector<macroNodeInfo> macros;
     if (!listMacrosBelowLimit(&macros))

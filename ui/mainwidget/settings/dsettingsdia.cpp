@@ -572,8 +572,10 @@ bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
 
 void DSettingsDia::showFirmwareInfoDialog()
 {
-    DFirwareInfoShow dialog(this);
-    dialog.exec();
+    // Modal to the settings, which it is opened from; the program goes on meanwhile.
+    auto *dialog = new DFirwareInfoShow(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void DSettingsDia::on_pushButton_Close_clicked()

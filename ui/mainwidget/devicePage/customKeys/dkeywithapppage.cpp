@@ -18,7 +18,6 @@ using namespace customkeysform;
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
     : DKeyFunctionSubPage(8, parent)
-    , m_chooser(&DKeyWithAppPage::chooseWithDialog)
 {
     setObjectName(QStringLiteral("DKeyWithAppPage"));
     auto *outer = makeLayout<QVBoxLayout>(this, 9, 3, 3, 3, 3);
@@ -73,22 +72,38 @@ bool DKeyWithAppPage::isExecutableFile(const QFileInfo &info)
     return info.exists() && info.isFile() && info.isExecutable() && info.isAbsolute();
 }
 
-QString DKeyWithAppPage::chooseWithDialog(QWidget *parent, const QString &caption, const QString &folder)
+void DKeyWithAppPage::chooseWithDialog()
 {
-    QFileDialog dialog(parent, caption, folder);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    auto *dialog = new QFileDialog(this, tr("Select App"), DFileDialogs::startFolder());
+    dialog->setFileMode(QFileDialog::ExistingFile);
     // Only Qt's own dialog can list by permission: executables and the folders that lead to them.
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
-    DFileDialogs::applyTheme(&dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    // The application is for the key and profile the dialog was opened for: shown for another meanwhile, the
+    // page stores it for none.
+    const int key = m_keyCode;
+    const int profile = m_profileIndex;
+    const QByteArray file = m_xmlProfilePath;
+    DFileDialogs::open(dialog, [this, key, profile, file](const QString &chosen) {
+        if (m_keyCode != key || m_profileIndex != profile || m_xmlProfilePath != file) {
+            qWarning() << "[CustomKeys] Launch Application chosen for key" << key << "in profile" << profile
+                       << "after the page moved on; nothing is stored";
+            return;
+        }
+        takeChosen(chosen);
+    });
 }
 
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
-    const QString chosen = m_chooser(this, tr("Select App"), DFileDialogs::startFolder());
+    if (m_chooser)
+        takeChosen(m_chooser(this, tr("Select App"), DFileDialogs::startFolder()));
+    else
+        chooseWithDialog();
+}
+
+void DKeyWithAppPage::takeChosen(const QString &chosen)
+{
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);

@@ -25,7 +25,7 @@ public:
     void applyTheme() override;
     void loadKeyFunction() override;
 
-    // Replaces the file dialog (tests).
+    // Replaces the file dialog (tests); without one the dialog asks.
     void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
     QTextEdit *pathEdit() const { return m_path; }
     static bool isExecutableFile(const QFileInfo &info);
@@ -34,7 +34,8 @@ private slots:
     void on_pushButton_selectAppPath_clicked();
 
 private:
-    static QString chooseWithDialog(QWidget *parent, const QString &caption, const QString &folder);
+    void chooseWithDialog();
+    void takeChosen(const QString &chosen);
     void saveKeyFunction();
 
     QLabel *m_title = nullptr;
