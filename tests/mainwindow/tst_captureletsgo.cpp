@@ -609,15 +609,5 @@ private slots:
 };
 
 // The whole program as it starts on a desktop, so that the settings switch its language as for the user.
-int main(int argc, char *argv[])
-{
-    tovrel::test::isolateEnvironment();
-    qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR",
-            QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("keyboards"))));
-    int appArgc = 1;
-    DAppllication app(QStringLiteral("tst-captureletsgo"), appArgc, argv);
-    TestCaptureLetsGo tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return tovrel::test::runTests(&tc, argc, argv);
-}
+TOVREL_PROGRAM_TEST_MAIN(TestCaptureLetsGo, "tst-captureletsgo")
 #include "tst_captureletsgo.moc"

@@ -130,16 +130,6 @@ private slots:
 };
 
 // The whole program as it starts on a desktop, so that the settings switch its language as for the user.
-int main(int argc, char *argv[])
-{
-    tovrel::test::isolateEnvironment();
-    qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR",
-            QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("keyboards"))));
-    int appArgc = 1;
-    DAppllication app(QStringLiteral("tst-explanationsunderwm"), appArgc, argv);
-    TestExplanationsUnderWindowManager tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return tovrel::test::runTests(&tc, argc, argv);
-}
+TOVREL_PROGRAM_TEST_MAIN(TestExplanationsUnderWindowManager, "tst-explanationsunderwm")
 
 #include "tst_explanationsunderwm.moc"

@@ -529,16 +529,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    tovrel::test::isolateEnvironment();
-    qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR",
-            QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("keyboards"))));
-    int appArgc = 1;
-    DAppllication app(QStringLiteral("tst-noticesunderwm"), appArgc, argv);
-    TestNoticesUnderWindowManager tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return tovrel::test::runTests(&tc, argc, argv);
-}
+TOVREL_PROGRAM_TEST_MAIN(TestNoticesUnderWindowManager, "tst-noticesunderwm")
 
 #include "tst_noticesunderwm.moc"

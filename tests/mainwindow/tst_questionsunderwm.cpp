@@ -135,16 +135,6 @@ private slots:
     void cleanupTestCase() { m_road.reset(); }
 };
 
-int main(int argc, char *argv[])
-{
-    tovrel::test::isolateEnvironment();
-    qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR",
-            QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("keyboards"))));
-    int appArgc = 1;
-    DAppllication app(QStringLiteral("tst-questionsunderwm"), appArgc, argv);
-    TestQuestionsUnderWindowManager tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return tovrel::test::runTests(&tc, argc, argv);
-}
+TOVREL_PROGRAM_TEST_MAIN(TestQuestionsUnderWindowManager, "tst-questionsunderwm")
 
 #include "tst_questionsunderwm.moc"

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace tovrel::test {
@@ -24,6 +25,12 @@ inline bool realClickAt(const QPoint &global)
 inline bool realClick(QWidget *widget, QPoint at = QPoint(-1, -1))
 {
     if (!widget || !widget->isVisible())
+        return false;
+    // The user clicks what the screen shows: a window Qt shows is on the screen only once the window manager
+    // has placed and mapped it, which on a busy machine can take seconds; a click before lands on what lies
+    // beneath.
+    constexpr int kMappedMs = 15000;
+    if (!QTest::qWaitForWindowExposed(widget->window(), kMappedMs))
         return false;
     if (at == QPoint(-1, -1))
         at = widget->rect().center();

@@ -32,3 +32,18 @@ int runTests(QObject *testObject, int argc, char **argv);
 // namespace of its own, while it has one thread.
 #define TOVREL_TEST_MAIN_MAY_MOUNT(TestObject)                                                        \
     TOVREL_TEST_MAIN_AFTER(tovrel::test::ReadOnlyFolder::prepareProcess(), TestObject)
+
+// For a test that drives the whole program in its own process (its application object, the name its single
+// instance and data use): the virtual keyboards it starts are found in a scratch folder of its own.
+#define TOVREL_PROGRAM_TEST_MAIN(TestObject, applicationName)                                         \
+    int main(int argc, char *argv[])                                                                  \
+    {                                                                                                 \
+        tovrel::test::isolateEnvironment();                                                           \
+        qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR",                                                        \
+                QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("keyboards"))));         \
+        int appArgc = 1;                                                                              \
+        DAppllication app(QStringLiteral(applicationName), appArgc, argv);                            \
+        TestObject tc;                                                                                \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                    \
+        return tovrel::test::runTests(&tc, argc, argv);                                               \
+    }
