@@ -44,15 +44,6 @@ constexpr int kSlowAnswerMs = 150;
 constexpr int kSeenLateMs = 200;
 constexpr int kKeyW = 26;
 
-DMainWidget *mainWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<DMainWidget *>(widget))
-            return window->isVisible() ? window : nullptr;
-    }
-    return nullptr;
-}
-
 // The toast as the user reads it. Every message it holds must be on the screen, opaque and with nothing
 // over the pill, for its reading time before it goes or fades; while the toast is hidden or covered its time
 // does not count. look() is called at every turn of the event loop.
@@ -288,7 +279,11 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(tovrel::test::waitUntil([this] { return (m_window = mainWindow()) != nullptr; }, kStartMs));
+        QVERIFY(tovrel::test::waitUntil(
+            [this] {
+                return (m_window = qobject_cast<DMainWidget *>(LookRoad::shownWindow("DMainWidget"))) != nullptr;
+            },
+            kStartMs));
         m_road = std::make_unique<LookRoad>(m_window);
         m_road->showOnScreen(QSize(1366, 768));
         QVERIFY(QTest::qWaitForWindowExposed(m_window));

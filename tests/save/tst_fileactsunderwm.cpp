@@ -38,15 +38,6 @@ namespace {
 constexpr int kStartMs = 30000;
 constexpr int kOpenMs = 15000;
 
-DMainWidget *mainWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<DMainWidget *>(widget))
-            return window->isVisible() ? window : nullptr;
-    }
-    return nullptr;
-}
-
 QByteArray profilePath()
 {
     char path[DDataManager::pathBufferSize] = {};
@@ -145,7 +136,11 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(tovrel::test::waitUntil([this] { return (m_window = mainWindow()) != nullptr; }, kStartMs));
+        QVERIFY(tovrel::test::waitUntil(
+            [this] {
+                return (m_window = qobject_cast<DMainWidget *>(LookRoad::shownWindow("DMainWidget"))) != nullptr;
+            },
+            kStartMs));
         m_road = std::make_unique<LookRoad>(m_window);
         m_road->showOnScreen(QSize(1366, 768));
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
