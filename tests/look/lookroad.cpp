@@ -287,6 +287,14 @@ QWidget *LookRoad::shownWindow(const char *className)
     return found;
 }
 
+DMainWidget *LookRoad::awaitMainWindow(int boundMs)
+{
+    DMainWidget *window = nullptr;
+    tovrel::test::waitUntil(
+        [&] { return (window = qobject_cast<DMainWidget *>(shownWindow("DMainWidget"))) != nullptr; }, boundMs);
+    return window;
+}
+
 bool LookRoad::click(QWidget *widget)
 {
     if (!widget || !widget->isVisible() || !widget->isEnabled())

@@ -52,6 +52,8 @@ public:
 
     // The top-level window of this class that is shown now (the newest when there are several).
     static QWidget *shownWindow(const char *className);
+    // The program's main window once it is shown (its application object makes it), or null after `boundMs`.
+    static DMainWidget *awaitMainWindow(int boundMs);
     static bool click(QWidget *widget);
     // Clicks the named child of `parent`; false when there is none or it is not clickable now.
     static bool clickChild(QWidget *parent, const char *objectName);

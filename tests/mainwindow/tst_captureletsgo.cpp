@@ -399,9 +399,7 @@ private slots:
         QVERIFY(m_keys.isOpen());
         qRegisterMetaType<Site>();
         qRegisterMetaType<LastAct>();
-        QVERIFY(tovrel::test::waitUntil(
-            [&] { return (m_window = qobject_cast<DMainWidget *>(LookRoad::shownWindow("DMainWidget"))); },
-            kListedMs));
+        QVERIFY((m_window = LookRoad::awaitMainWindow(kListedMs)) != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         const QString folder = qEnvironmentVariable("TOVREL_VIRTUAL_KEYBOARD_DIR");
         QVERIFY2(m_keyboard.start(QStringLiteral("TK75HE"), QString(), folder),

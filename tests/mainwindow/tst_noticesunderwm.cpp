@@ -279,11 +279,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(tovrel::test::waitUntil(
-            [this] {
-                return (m_window = qobject_cast<DMainWidget *>(LookRoad::shownWindow("DMainWidget"))) != nullptr;
-            },
-            kStartMs));
+        QVERIFY((m_window = LookRoad::awaitMainWindow(kStartMs)) != nullptr);
         m_road = std::make_unique<LookRoad>(m_window);
         m_road->showOnScreen(QSize(1366, 768));
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
