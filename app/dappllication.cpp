@@ -34,8 +34,8 @@
 namespace {
 // The holder of the lock may still be starting; give it this long to answer.
 constexpr int kHandOverTimeoutMs = 10000;
-// Without a lock to go by, only an instance that answers at once counts as running.
-constexpr int kQuickAnswerMs = 500;
+// Without a lock to go by, only an instance that can be reached at once counts as running.
+constexpr int kQuickReachMs = 500;
 const char kLanguageKey[] = "Language/selectLanguageIndex";
 const char kAutoStartKey[] = "AutoStart/isAutoStart";
 } // namespace
@@ -250,8 +250,7 @@ void DAppllication::claimSingleInstance()
         break;
     case DSingleInstance::Unavailable:
         qDebug() << "The single-instance lock cannot be created; asking for a running instance instead";
-        connectToRunningInstance(kQuickAnswerMs);
-        m_alreadyRunning = m_sentToRunningInstance;
+        m_alreadyRunning = connectToRunningInstance(kQuickReachMs) != DSingleInstance::Unreached;
         break;
     }
 }
@@ -264,13 +263,16 @@ void DAppllication::checkRunningInstance()
         connectToRunningInstance(kHandOverTimeoutMs);
 }
 
-void DAppllication::connectToRunningInstance(int timeoutMs)
+DSingleInstance::Handover DAppllication::connectToRunningInstance(int reachMs)
 {
     const QStringList args = QCoreApplication::arguments();
     const QString message = args.size() >= 2 ? args.last() : QString();
-    m_sentToRunningInstance = m_singleInstance->sendToRunningInstance(message, timeoutMs);
+    const DSingleInstance::Handover handover =
+        m_singleInstance->sendToRunningInstance(message, reachMs, kHandOverTimeoutMs);
+    m_sentToRunningInstance = handover == DSingleInstance::Answered;
     if (!m_sentToRunningInstance)
         qDebug() << "No running instance answered:" << m_singleInstance->serverPath();
+    return handover;
 }
 
 void DAppllication::tellAnotherCopyRuns()
@@ -287,11 +289,6 @@ void DAppllication::tellAnotherCopyRuns()
     else
         qWarning().noquote() << copy + QStringLiteral(": it did not answer within %1 s, and this start ends")
                                            .arg(kHandOverTimeoutMs / 1000);
-}
-
-int DAppllication::anotherCopyStatus() const
-{
-    return m_sentToRunningInstance ? AnotherCopyShown : AnotherCopySilent;
 }
 
 void DAppllication::createLocalServer()

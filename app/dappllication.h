@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/dsingleinstance.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QString>
@@ -7,7 +9,6 @@
 
 class DLoginWidget;
 class DMainWidget;
-class DSingleInstance;
 class QSessionManager;
 class QtLinguist;
 class SessionEndWatch;
@@ -28,14 +29,10 @@ public:
     QtLinguist *getLinguist();
     bool setLanguage(int index);
 
-    // The exit status of a start that found another copy of the program running (scripts/run-program tells
-    // them apart): that copy was asked to show its window, or it did not answer.
-    enum AnotherCopy { AnotherCopyShown = 3, AnotherCopySilent = 4 };
-
-    // True when another instance runs: this process then built nothing and only handed its start over.
+    // True when another instance runs: this process then built nothing, handed its start over and said on
+    // the standard error whether that instance answered (scripts/run-program reads it there).
     bool isAlreadyRunning() const;
-    // AnotherCopyShown or AnotherCopySilent.
-    int anotherCopyStatus() const;
+    // True when the running instance answered that it took this start over.
     bool isSentToRunningInstance() const;
     // True when a desktop session restored this process as one of its saved clients: it then built nothing
     // and ends, as the program starts with the session through its own autostart entry alone.
@@ -59,7 +56,7 @@ private:
     void initApplication();
     void claimSingleInstance();
     void checkRunningInstance();
-    void connectToRunningInstance(int timeoutMs);
+    DSingleInstance::Handover connectToRunningInstance(int reachMs);
     void createLocalServer();
     void tellAnotherCopyRuns();
     void showLoginWidget();

@@ -12,8 +12,9 @@
 namespace {
 constexpr int kConnectAttemptMs = 500;
 constexpr int kRetryPauseMs = 50;
-constexpr int kWriteTimeoutMs = 30000;
 constexpr int kIncomingLingerMs = 1000;
+// What the running instance says back once it has taken a later start over.
+const QByteArray kTakenOver = QByteArrayLiteral("taken over\n");
 
 QString runtimeFolder()
 {
@@ -25,6 +26,21 @@ QString runtimeFolder()
 QString inFolder(const QString &folder, const QString &name)
 {
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+}
+
+// Whether the running instance answered `socket` before `deadline`.
+bool awaitAnswer(QLocalSocket &socket, const QDeadlineTimer &deadline)
+{
+    // The kernel takes the connection and the message of a process that does not run (stopped, hung):
+    // only its answer tells that it took the start over.
+    QByteArray answer;
+    while (answer.size() < kTakenOver.size()) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
+            break;
+        answer += socket.read(kTakenOver.size() - answer.size());
+    }
+    socket.disconnectFromServer();
+    return answer == kTakenOver;
 }
 } // namespace
 
@@ -69,23 +85,23 @@ QString DSingleInstance::holder() const
                              : QStringLiteral("process %1, %2").arg(process).arg(program);
 }
 
-bool DSingleInstance::sendToRunningInstance(const QString &message, int timeoutMs)
+DSingleInstance::Handover DSingleInstance::sendToRunningInstance(const QString &message, int reachMs,
+                                                                 int answerMs)
 {
     if (m_serverPath.isEmpty())
-        return false;
-    const QDeadlineTimer deadline(timeoutMs);
+        return Unreached;
+    const QDeadlineTimer reachDeadline(reachMs);
+    const QDeadlineTimer answerDeadline(answerMs);
     for (;;) {
         QLocalSocket socket;
         socket.connectToServer(m_serverPath, QIODevice::ReadWrite);
         if (socket.waitForConnected(kConnectAttemptMs)) {
             socket.write(message.toUtf8());
             socket.flush();
-            bool written = socket.bytesToWrite() == 0 || socket.waitForBytesWritten(kWriteTimeoutMs);
-            socket.disconnectFromServer();
-            return written;
+            return awaitAnswer(socket, answerDeadline) ? Answered : Unanswered;
         }
-        if (deadline.hasExpired())
-            return false;
+        if (reachDeadline.hasExpired())
+            return Unreached;
         QThread::msleep(kRetryPauseMs);
     }
 }
@@ -107,9 +123,12 @@ bool DSingleInstance::listen()
 void DSingleInstance::onNewConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        // What the later start sends carries no meaning; let it finish writing, then drop the socket.
+        // What the later start sends carries no meaning; it is answered once the start is taken over,
+        // then the socket is dropped when the later start hangs up, or soon.
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         QTimer::singleShot(kIncomingLingerMs, socket, &QObject::deleteLater);
         emit activationRequested();
+        socket->write(kTakenOver);
+        socket->flush();
     }
 }

@@ -8,7 +8,8 @@ class QLocalServer;
 
 // Keeps the program to one instance per user. The instance holds a lock file in the user's runtime
 // folder (a lock left by a process that no longer runs is taken over) and listens on a local socket
-// named after the executable; a later start hands its message over that socket and ends.
+// named after the executable; a later start hands its message over that socket, and the instance answers
+// it once its event loop has taken the start over.
 class DSingleInstance : public QObject
 {
     Q_OBJECT
@@ -23,9 +24,15 @@ public:
     };
     LockState tryLock();
 
-    // Hands `message` to the running instance, trying until `timeoutMs` passes, since the holder of the
-    // lock may still be starting up. True when the message was delivered.
-    bool sendToRunningInstance(const QString &message, int timeoutMs);
+    enum Handover {
+        Answered,   // the running instance took the start over and said so
+        Unanswered, // something listens on the socket but did not answer (a stopped or hung instance)
+        Unreached,  // nothing listens
+    };
+    // Hands `message` to the running instance: tries to reach it until `reachMs` passes, since the holder
+    // of the lock may still be starting up, and waits for its answer until `answerMs` (counted from the
+    // call) passes. A message written into the socket is not yet taken: a stopped instance never reads it.
+    Handover sendToRunningInstance(const QString &message, int reachMs, int answerMs);
 
     // Starts listening for later starts; a socket left behind by a crashed run is replaced.
     bool listen();

@@ -39,8 +39,9 @@ int main(int argc, char *argv[])
     fontConfiguration.join();
     if (app.isRestoredBySession())
         return 0;
-    // Another instance runs: this start has been handed to it (or it could not be reached) and ends.
+    // Another instance runs: this start has been handed to it, or that instance did not answer (this start
+    // said which on the standard error), and ends.
     if (app.isAlreadyRunning())
-        return app.anotherCopyStatus();
+        return 1;
     return app.exec();
 }

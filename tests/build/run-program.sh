@@ -9,8 +9,10 @@
 # started here must not meet.
 # With --beside-a-running-copy a second `make run` of the same account and session starts while the first
 # one's program runs (as beside the user's own copy of the program): it ends at once, says that the running
-# copy was brought to the front and that it is to be stopped to run the new build, with a failing status;
-# the running copy is asked to show its window and goes on.
+# copy was brought to the front and that it is to be stopped to run the new build, with status 1; the
+# running copy is asked to show its window and goes on. Then once more while that program is stopped
+# (SIGSTOP): the kernel still takes the connection, but nothing answers, and the second `make run` says so
+# after the program's 10 s, with status 1.
 set -uo pipefail
 source=${1:?usage: run-program.sh SOURCE_DIR BUILD_DIR [--beside-another-instance]}
 build=${2:?usage: run-program.sh SOURCE_DIR BUILD_DIR [--beside-another-instance]}
@@ -23,7 +25,8 @@ other=""
 stop_runner() {
   local program
   program=$(program_under "$1")
-  [[ -n "$program" ]] && kill -TERM $program 2>/dev/null
+  # A stopped program would keep the signal pending.
+  [[ -n "$program" ]] && kill -CONT $program 2>/dev/null && kill -TERM $program 2>/dev/null
   wait_for 30 bash -c "! kill -0 $1 2>/dev/null" || kill "$1" 2>/dev/null
   wait "$1" 2>/dev/null
 }
@@ -102,7 +105,7 @@ start_beside_the_running_copy() {
   local asked='A later start of the program asked for this copy.s window: it is brought to the front'
   output=$(run_program "$home" 2>&1)
   status=$?
-  [[ $status -ne 0 ]] || fail "make run beside the running copy ended with status 0"
+  [[ $status -eq 1 ]] || fail "make run beside the running copy ended with status $status, not 1"
   grep -q 'Another copy of the program runs (process [0-9]*, .*tovrel-keyboard): it was asked to show its window' \
     <<<"$output" || fail "make run beside the running copy did not say which copy runs and that it was asked to show"
   grep -q 'make run: the new build did not start: the copy of the program that already runs was brought to the front instead; stop it (Quit in its tray menu) to run the new build' \
@@ -113,6 +116,28 @@ start_beside_the_running_copy() {
     fail "the running copy was not asked to show its window"
   [[ -n "$(program_under "$first")" ]] || fail "the running copy ended when make run was started beside it"
   ((failures == before)) || { echo "The second make run said:"; sed 's/^/  /' <<<"$output"; }
+}
+
+# A second `make run` in the home $1 while the program of the script started as process $2 is stopped: the
+# connection and the message land in the socket's buffer, and no answer comes.
+start_beside_a_stopped_copy() {
+  local home=$1 program output status start=$SECONDS
+  program=$(program_under "$2")
+  [[ -n "$program" ]] || { fail "no running copy to stop"; return; }
+  kill -STOP "$program"
+  output=$(run_program "$home" 2>&1)
+  status=$?
+  kill -CONT "$program"
+  [[ $status -eq 1 ]] || fail "make run beside the stopped copy ended with status $status, not 1"
+  grep -q "Another copy of the program runs (process $program, .*tovrel-keyboard): it did not answer within 10 s" \
+    <<<"$output" || fail "make run beside the stopped copy did not say that the running copy did not answer"
+  grep -q 'make run: the new build did not start: another copy of the program runs but did not answer; stop it to run the new build' \
+    <<<"$output" || fail "make run beside the stopped copy did not say that the copy did not answer"
+  grep -q 'asked to show its window\|brought to the front' <<<"$output" &&
+    fail "make run beside the stopped copy said the copy was asked to show its window"
+  ((SECONDS - start >= 10)) || fail "make run beside the stopped copy gave up after $((SECONDS - start)) s, before 10 s"
+  ((SECONDS - start < 10 + 20 * factor)) || fail "make run beside the stopped copy took $((SECONDS - start)) s to stop"
+  ((failures == before)) || { echo "The make run beside the stopped copy said:"; sed 's/^/  /' <<<"$output"; }
 }
 
 # Another `make run` of the account, without a runtime folder, holding its lock in the test's fallback.
@@ -139,9 +164,12 @@ before=$failures
 run_program "$home" >"$work/run.out" 2>&1 &
 runner=$!
 if wait_for $((60 * factor)) shown_or_ended "$home" "$runner" && shown "$home"; then
-  [[ "$beside" == "--beside-a-running-copy" ]] && start_beside_the_running_copy "$home" "$runner"
+  if [[ "$beside" == "--beside-a-running-copy" ]]; then
+    start_beside_the_running_copy "$home" "$runner"
+    start_beside_a_stopped_copy "$home" "$runner"
+  fi
   program=$(program_under "$runner")
-  [[ -n "$program" ]] && kill -TERM "$program"
+  [[ -n "$program" ]] && kill -CONT "$program" && kill -TERM "$program"
   wait_for $((30 * factor)) bash -c "! kill -0 $runner 2>/dev/null" || fail "make run's script did not end after the program"
   wait "$runner"
   status=$?

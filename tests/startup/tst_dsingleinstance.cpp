@@ -1,12 +1,16 @@
 #include "app/dsingleinstance.h"
 #include "testenvironment.h"
 #include "testmain.h"
+#include "timefactor.h"
+#include "wait.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <future>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -21,19 +25,51 @@ QString uniqueName(const char *stem)
     return QStringLiteral("%1-%2").arg(QLatin1String(stem)).arg(++g_next);
 }
 
-// A socket file with nobody listening, as a killed instance leaves it.
-bool leaveDeadSocket(const QString &path)
+// A socket bound at `path`: listening, as the socket of an instance that is stopped (SIGSTOP, a debugger):
+// the kernel takes connections and what they write, and nobody reads or answers; or not listening, as a
+// killed instance leaves it. The descriptor is returned (-1 on failure); close it to end the listening.
+int bindSocket(const QString &path, bool listening)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray encoded = QFile::encodeName(path);
     if (fd < 0 || static_cast<size_t>(encoded.size()) >= sizeof address.sun_path)
-        return false;
+        return -1;
     qstrncpy(address.sun_path, encoded.constData(), sizeof address.sun_path);
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        (listening && ::listen(fd, 8) != 0) || !QFileInfo::exists(path)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A socket file with nobody listening, as a killed instance leaves it.
+bool leaveDeadSocket(const QString &path)
+{
+    const int fd = bindSocket(path, false);
+    if (fd < 0)
+        return false;
     ::close(fd);
-    return bound && QFileInfo::exists(path);
+    return true;
+}
+
+// Hands a start over from another thread while this one runs the event loop, where the running instance
+// answers; how long it took is put in `elapsedMs`.
+DSingleInstance::Handover handOver(DSingleInstance &later, int reachMs, int answerMs, qint64 *elapsedMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto result = std::async(std::launch::async, [&] {
+        return later.sendToRunningInstance(QStringLiteral("anything"), reachMs, answerMs);
+    });
+    // The call is bounded itself: the wait only keeps the event loop running until it returns.
+    tovrel::test::waitUntil(
+        [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        reachMs + answerMs);
+    *elapsedMs = timer.elapsed();
+    return result.get();
 }
 } // namespace
 
@@ -84,31 +120,56 @@ private slots:
         QCOMPARE(instance.tryLock(), DSingleInstance::Unavailable);
         QVERIFY(!instance.listen());
         QDeadlineTimer limit(1000);
-        QVERIFY(!instance.sendToRunningInstance(QString(), 5000));
+        QCOMPARE(instance.sendToRunningInstance(QString(), 5000, 5000), DSingleInstance::Unreached);
         QVERIFY(!limit.hasExpired());
         QVERIFY(!QFileInfo::exists(QLatin1Char('/') + key + QStringLiteral(".lock")));
         QVERIFY(!QFileInfo::exists(QLatin1Char('/') + server));
     }
 
-    void laterStartReachesTheInstance()
+    // What a later start meets at the socket: the running instance, which answers; a stopped one, whose
+    // socket the kernel still connects and fills; the socket file a killed one left; nothing at all.
+    void laterStartIsAnsweredOnlyByARunningInstance_data()
     {
-        const QString server = uniqueName("server");
-        DSingleInstance running(uniqueName("key"), server);
-        QVERIFY(running.listen());
-        QSignalSpy activated(&running, &DSingleInstance::activationRequested);
-        DSingleInstance later(uniqueName("key"), server);
-        QVERIFY(later.sendToRunningInstance(QStringLiteral("anything"), 5000));
-        QVERIFY(activated.count() == 1 || activated.wait(5000));
-        QCOMPARE(QFileInfo(running.serverPath()).permissions() & (QFile::ReadOther | QFile::WriteOther),
-                 QFileDevice::Permissions());
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<int>("handover");
+        QTest::newRow("running") << "running" << int(DSingleInstance::Answered);
+        QTest::newRow("stopped") << "stopped" << int(DSingleInstance::Unanswered);
+        QTest::newRow("killed") << "killed" << int(DSingleInstance::Unreached);
+        QTest::newRow("none") << "none" << int(DSingleInstance::Unreached);
     }
 
-    void nobodyAnsweringGivesUpInTime()
+    void laterStartIsAnsweredOnlyByARunningInstance()
     {
-        DSingleInstance alone(uniqueName("key"), uniqueName("server"));
-        QDeadlineTimer limit(5000);
-        QVERIFY(!alone.sendToRunningInstance(QString(), 300));
-        QVERIFY(!limit.hasExpired());
+        QFETCH(QString, peer);
+        QFETCH(int, handover);
+        constexpr int kReachMs = 300;
+        constexpr int kAnswerMs = 1500;
+        const QString server = uniqueName("server");
+        DSingleInstance running(uniqueName("key"), server);
+        QSignalSpy activated(&running, &DSingleInstance::activationRequested);
+        int stopped = -1;
+        const auto closeStopped = qScopeGuard([&stopped] {
+            if (stopped >= 0)
+                ::close(stopped);
+        });
+        if (peer == QLatin1String("running"))
+            QVERIFY(running.listen());
+        else if (peer == QLatin1String("stopped"))
+            QVERIFY((stopped = bindSocket(running.serverPath(), true)) >= 0);
+        else if (peer == QLatin1String("killed"))
+            QVERIFY(leaveDeadSocket(running.serverPath()));
+
+        DSingleInstance later(uniqueName("key"), server);
+        qint64 elapsedMs = 0;
+        QCOMPARE(int(handOver(later, kReachMs, kAnswerMs, &elapsedMs)), handover);
+        QCOMPARE(activated.count(), handover == DSingleInstance::Answered ? 1 : 0);
+        // A peer that does not answer is waited for to the end of the bound, and no longer.
+        if (handover == DSingleInstance::Unanswered)
+            QVERIFY2(elapsedMs >= kAnswerMs, qPrintable(QString::number(elapsedMs)));
+        QVERIFY2(elapsedMs < tovrel::test::scaledMs(5000), qPrintable(QString::number(elapsedMs)));
+        if (peer == QLatin1String("running"))
+            QCOMPARE(QFileInfo(running.serverPath()).permissions() & (QFile::ReadOther | QFile::WriteOther),
+                     QFileDevice::Permissions());
     }
 
     void socketOfADeadRunIsReplaced()
@@ -118,8 +179,9 @@ private slots:
         QVERIFY(instance.listen());
         QSignalSpy activated(&instance, &DSingleInstance::activationRequested);
         DSingleInstance later(uniqueName("key"), QFileInfo(instance.serverPath()).fileName());
-        QVERIFY(later.sendToRunningInstance(QString(), 5000));
-        QVERIFY(activated.count() == 1 || activated.wait(5000));
+        qint64 elapsedMs = 0;
+        QCOMPARE(handOver(later, 5000, 5000, &elapsedMs), DSingleInstance::Answered);
+        QCOMPARE(activated.count(), 1);
     }
 };
 

@@ -1,15 +1,17 @@
-#include "app/dappllication.h"
 #include "logtail.h"
 #include "testenvironment.h"
 #include "testmain.h"
 #include "wait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -70,8 +72,10 @@ public:
         return text;
     }
 
-    // Starts the program; no core file is left behind when it crashes on purpose.
-    QProcess *start(const QStringList &args, const QMap<QString, QString> &extraEnv = {})
+    // Starts the program; no core file is left behind when it crashes on purpose. Its standard error goes to
+    // the test's unless `keepErrors`; then the test reads it.
+    QProcess *start(const QStringList &args, const QMap<QString, QString> &extraEnv = {},
+                    bool keepErrors = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_root);
@@ -84,7 +88,8 @@ public:
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(env);
         process->setWorkingDirectory(m_root);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setProcessChannelMode(keepErrors ? QProcess::SeparateChannels
+                                                  : QProcess::ForwardedErrorChannel);
         process->start(QStringLiteral("/bin/sh"),
                        QStringList{QStringLiteral("-c"), QStringLiteral("ulimit -c 0; exec \"$0\" \"$@\""),
                                    tovrel::test::binDir() + QStringLiteral("/tovrel-keyboard")} +
@@ -144,6 +149,16 @@ bool waitForWindow(const Account &account, const QProcess *process, const QStrin
     return false;
 }
 
+// Whether a start beside the copy of process `pid` said, on its standard error (`said`), that this copy
+// runs and what came of the hand-over (`outcome`).
+bool saysAnotherCopyRuns(const QString &said, qint64 pid, const QString &outcome)
+{
+    return said.contains(QStringLiteral("Another copy of the program runs (process %1, ").arg(pid)) &&
+           said.contains(QStringLiteral("): ") + outcome + QStringLiteral(", and this start ends"));
+}
+const QString kShown = QStringLiteral("it was asked to show its window");
+const QString kNoAnswer = QStringLiteral("it did not answer within 10 s");
+
 bool finishes(QProcess *process)
 {
     return process->state() == QProcess::NotRunning || process->waitForFinished(kStartMs);
@@ -176,10 +191,12 @@ private slots:
         else
             QVERIFY(waitForWindow(account, first, kMainTitle));
 
-        QProcess *second = account.start(secondArgs);
+        QProcess *second = account.start(secondArgs, {}, true);
         QVERIFY(finishes(second));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second->exitCode(), int(DAppllication::AnotherCopyShown));
+        QCOMPARE(second->exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(second->readAllStandardError());
+        QVERIFY2(saysAnotherCopyRuns(said, first->processId(), kShown), qPrintable(said));
 
         QVERIFY(waitForWindow(account, first, kMainTitle));
         QCOMPARE(first->state(), QProcess::Running);
@@ -199,8 +216,40 @@ private slots:
         QVERIFY(waitForWindow(account, next, kMainTitle));
         QProcess *third = account.start({});
         QVERIFY(finishes(third));
-        QCOMPARE(third->exitCode(), int(DAppllication::AnotherCopyShown));
+        QCOMPARE(third->exitCode(), 1);
         QCOMPARE(next->state(), QProcess::Running);
+    }
+
+    // A stopped copy (SIGSTOP, a debugger) still has the kernel take the connection and the message into the
+    // socket's buffer; it does not answer, and a later start says so once its bound has passed.
+    void secondStartBesideAStoppedCopySaysItDidNotAnswer()
+    {
+        Account account;
+        QProcess *first = account.start({});
+        QVERIFY(waitForWindow(account, first, kMainTitle));
+        const auto pid = static_cast<pid_t>(first->processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QProcess *second = account.start({}, {}, true);
+        QVERIFY(finishes(second));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(second->readAllStandardError());
+        QVERIFY2(saysAnotherCopyRuns(said, pid, kNoAnswer) && !said.contains(kShown), qPrintable(said));
+        QVERIFY2(elapsed.elapsed() >= 10000, qPrintable(QString::number(elapsed.elapsed())));
+
+        resume.dismiss();
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        // Running again, it takes the next start over.
+        QProcess *third = account.start({}, {}, true);
+        QVERIFY(finishes(third));
+        QCOMPARE(third->exitCode(), 1);
+        const QString thirdSaid = QString::fromLocal8Bit(third->readAllStandardError());
+        QVERIFY2(saysAnotherCopyRuns(thirdSaid, pid, kShown), qPrintable(thirdSaid));
+        QCOMPARE(first->state(), QProcess::Running);
     }
 
     void crashLeavesReportShownOnceAtNextStart()
