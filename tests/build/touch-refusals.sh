@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # `check-rebuild --touch` refuses, saying why and with exit status 2, each file whose edit it cannot check:
-# a header, a file no step compiles, a test's own source, a file that does not exist, a path outside the
-# checkout. It refuses before it touches anything, also a source it could check that is named beside one
-# it refuses. What it expects of the files it checks (`--plan`, which touches and builds nothing): an
-# ordinary source of a library, one compiled into another target too, one named by its absolute path, and
-# one after `make package` left copies of the executables in the build folder. Nothing here builds; the
-# builds themselves (`check-rebuild --touch build FILE...`) run by hand, not beside the suite's tests.
+# a header, a file no step compiles (one the build makes something else of, saying what), a test's own
+# source, a file that does not exist, a path outside the checkout. It refuses before it touches anything,
+# also a source it could check that is named beside one it refuses. What it expects of the files it checks
+# (`--plan`, which touches and builds nothing): an ordinary source of a library, one compiled into another
+# target too, one named by its absolute path, and one after `make package` left copies of the executables
+# in the build folder. Nothing here builds; the builds themselves (`check-rebuild --touch build FILE...`)
+# run by hand, not beside the suite's tests.
 set -uo pipefail
 source=${1:?usage: touch-refusals.sh SOURCE_DIR BUILD_DIR}
 build=${2:?usage: touch-refusals.sh SOURCE_DIR BUILD_DIR}
@@ -30,6 +31,9 @@ before=$(stat -c %Y.%y "$source/$checkable")
 expect_refusal ui/mainwidget/firmware/dfirmwaremisses.h "a header is compiled inside each file that includes it" \
   ui/mainwidget/firmware/dfirmwaremisses.h
 expect_refusal README.md "no step of $build compiles it" README.md
+expect_refusal resources/translations/German.ts \
+  "it is not a source file of a library (no step compiles it): the build makes bin/translation/German.qm from it" \
+  resources/translations/German.ts
 expect_refusal tests/firmware/tst_firmwarecheck.cpp \
   "tests/firmware/CMakeFiles/tst_firmwarecheck.dir/tst_firmwarecheck.cpp.o goes into no shared library" \
   tests/firmware/tst_firmwarecheck.cpp
