@@ -74,6 +74,39 @@ void XTestInjector::giveFocusTo(unsigned long window)
     sync();
 }
 
+QRect XTestInjector::placeOf(unsigned long window)
+{
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (!XGetGeometry(m_display, window, &root, &x, &y, &width, &height, &border, &depth))
+        return {};
+    Window child = 0;
+    if (!XTranslateCoordinates(m_display, window, root, 0, 0, &x, &y, &child))
+        return {};
+    return QRect(x, y, static_cast<int>(width), static_cast<int>(height));
+}
+
+bool XTestInjector::askWindowManagerToClose(unsigned long window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(m_display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    // The request's source: a pager or taskbar, the user's own act.
+    event.xclient.data.l[1] = 2;
+    const Status sent = XSendEvent(m_display, DefaultRootWindow(m_display), False,
+                                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    sync();
+    return sent != 0;
+}
+
 bool XTestInjector::keyboardIsFree()
 {
     const Window root = DefaultRootWindow(m_display);

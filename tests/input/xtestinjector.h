@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 typedef struct _XDisplay Display;
 
 // Presses keys and buttons on the test's X server by physical keycode, the way a real keyboard would, and
@@ -29,6 +31,13 @@ public:
     void sync();
     // Gives the input focus to a window, as a window manager does on a click; returns once the server did.
     void giveFocusTo(unsigned long window);
+    // Where the X server has the window now, in screen coordinates: what the screen shows, whatever its
+    // program believes. The window must exist.
+    QRect placeOf(unsigned long window);
+    // Asks the window manager to close a window, as a taskbar or pager does for the user (_NET_CLOSE_WINDOW):
+    // the window manager then asks the window's program to close it (WM_DELETE_WINDOW), as on its close
+    // button. Returns once the server took the request.
+    bool askWindowManagerToClose(unsigned long window);
     // No client holds the keyboard: a grab of our own succeeds (and is let go of at once).
     bool keyboardIsFree();
 

@@ -3,8 +3,10 @@
 #include "ui/widgets/dthemedmessagebox.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
+#include <QShowEvent>
 
 DBoxPremise *DBoxPremise::tie(QMessageBox *box, Premise premise, Answer answer)
 {
@@ -84,7 +86,18 @@ void DBoxPremise::tellInPlace(const QString &why)
     m_box->setDefaultButton(QMessageBox::Ok);
     m_box->setEscapeButton(QMessageBox::Ok);
     DThemedMessageBox::applyTheme(m_box);
-    m_box->adjustSize();
+    refreshAsShown();
+}
+
+void DBoxPremise::refreshAsShown()
+{
+    // QMessageBox finds the button that Escape and the window manager's close click only as it shows, and
+    // holds on to it: the one it found is among the buttons just deleted. Its setters also resize the open
+    // box from where Qt believes it stands, which is not always where the window manager placed it (at
+    // times the screen's corner), so the box no longer stands over its window. The show event it had has it
+    // find its escape button, size itself and centre over its window afresh.
+    QShowEvent shown;
+    QCoreApplication::sendEvent(m_box, &shown);
 }
 
 void DBoxPremise::tellApart(const QString &why)

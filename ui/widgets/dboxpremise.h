@@ -40,6 +40,8 @@ private:
     void end(const QString &why);
     void tellInPlace(const QString &why);
     void tellApart(const QString &why);
+    // Has the open box take its new buttons and size as when it was shown.
+    void refreshAsShown();
     void answer(int result);
 
     QMessageBox *m_box;
