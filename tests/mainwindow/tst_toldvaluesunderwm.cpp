@@ -188,23 +188,23 @@ private slots:
             startProgram();
         m_road->showOnScreen(screen);
         QVERIFY(opened());
-        QString box;
-        {
-            tovrel::test::FullDisk full;
-            QVERIFY(full.limited());
-            QVERIFY(!toldWhileRefused(SleepTimes, Cause::FullDisk).isEmpty());
-            QVERIFY(!toldWhileRefused(KeyLights, Cause::FullDisk).isEmpty());
-            QVERIFY(realClick(m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
-            QMessageBox *lost = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((lost = m_window->findChild<QMessageBox *>(QStringLiteral("toldValuesLostBox"))) &&
-                                         lost->isVisible(),
-                                     kOpenMs);
-            box = lost->text();
-            tovrel::test::saveScreen(QStringLiteral("told-values-lost-%1x%2").arg(screen.width()).arg(screen.height()),
-                                     lost);
-            QVERIFY(realClick(lost->button(QMessageBox::Ok)));
-            QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), kOpenMs);
-        }
+        auto full = std::make_unique<tovrel::test::FullDisk>();
+        QVERIFY(full->limited());
+        QVERIFY(!toldWhileRefused(SleepTimes, Cause::FullDisk).isEmpty());
+        QVERIFY(!toldWhileRefused(KeyLights, Cause::FullDisk).isEmpty());
+        QVERIFY(realClick(m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
+        QMessageBox *lost = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((lost = m_window->findChild<QMessageBox *>(QStringLiteral("toldValuesLostBox"))) &&
+                                     lost->isVisible(),
+                                 kOpenMs);
+        const QString box = lost->text();
+        // Room again while the box is read (a picture is a file too): told is told, and the end stores what it can.
+        full.reset();
+        tovrel::test::saveScreen(QStringLiteral("told-values-lost-%1x%2").arg(screen.width()).arg(screen.height()),
+                                 lost);
+        QVERIFY(m_window->isVisible());
+        QVERIFY(realClick(lost->button(QMessageBox::Ok)));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), kOpenMs);
         QVERIFY2(box.contains(QStringLiteral("Ruhezeiten")) && box.contains(QStringLiteral("Tastenbeleuchtung")),
                  qPrintable(box));
         QVERIFY2(box.endsWith(DStoreSaveFailure::message(EFBIG)), qPrintable(box));
