@@ -124,11 +124,12 @@ private:
         if (!noRoom.made())
             return QString();
         const QString notice = DStoreSaveFailure::message(cause == Cause::FullDisk ? EFBIG : EROFS);
+        // A failure inside the checks ends the test function at its caller (QTest::currentTestFailed).
         [&] { QVERIFY2(m_keyboard.commandOk(change(told, ++m_run)), qPrintable(change(told, m_run))); }();
         const QString now = held(m_keyboard.dumpState(), told);
         [&] { QTRY_COMPARE_WITH_TIMEOUT(page()->lastNoticeText(), notice, kOpenMs); }();
         [&] { QCOMPARE(stored(told), before); }();
-        return now;
+        return QTest::currentTestFailed() ? QString() : now;
     }
 
 private slots:
@@ -158,11 +159,10 @@ private slots:
         QFETCH(Cause, cause);
         QVERIFY(opened());
         const QString now = toldWhileRefused(told, cause);
-        if (now.isEmpty())
-            QSKIP("no read-only mount here");
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(now != QString());
+        if (now.isEmpty())
+            QSKIP("no read-only mount here");
         // Stored again at the latest after the longest pause between tries.
         QTRY_COMPARE_WITH_TIMEOUT(stored(told), now, 2 * DUnstoredAnswers::LastTryMs + kOpenMs);
         QCOMPARE(held(m_keyboard.dumpState(), told), now);
@@ -190,8 +190,12 @@ private slots:
         QVERIFY(opened());
         auto full = std::make_unique<tovrel::test::FullDisk>();
         QVERIFY(full->limited());
-        QVERIFY(!toldWhileRefused(SleepTimes, Cause::FullDisk).isEmpty());
-        QVERIFY(!toldWhileRefused(KeyLights, Cause::FullDisk).isEmpty());
+        for (Told told : {SleepTimes, KeyLights}) {
+            const QString now = toldWhileRefused(told, Cause::FullDisk);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(!now.isEmpty());
+        }
         QVERIFY(realClick(m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
         QMessageBox *lost = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((lost = m_window->findChild<QMessageBox *>(QStringLiteral("toldValuesLostBox"))) &&
