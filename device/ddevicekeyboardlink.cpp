@@ -8,15 +8,18 @@
 #include "device/keybitmap.h"
 #include "device/mainhidinterface.h"
 #include "tovrelprotocol.h"
+#include "tovrelstoreflush.h"
 #include "tovrelxml.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace p = tovrel::protocol;
 
@@ -462,20 +465,31 @@ void DDeviceKeyboardLink::saveLightConfigToProfile(int hidType)
         return;
     const std::array<int32_t, 14> &config = hidType == 0 ? m_keyboardLightConfig : m_sideLightConfig;
     const int ledType = config[1];
+    const QByteArray path = m_profileXmlPath;
     const QByteArray profile = profileText();
-    const char *path = m_profileXmlPath.constData();
-    if (CTovrelXML_IsProFileAlreadyHaveLightInfo(path, profile.constData(), hidType, ledType))
-        CTovrelXML_ModifyProFileLightInfoItem(path, profile.constData(), hidType, ledType,
-                                              toColorInfo(config));
-    else
-        CTovrelXML_AddProFileLightInfoItem(path, profile.constData(), toColorInfo(config));
-    CTovrelXML_ModifyProFileMouseLightUsingIndex(path, profile.constData(), hidType, ledType);
+    const colorInfoData told = toColorInfo(config);
+    storeTold(hidType == 0 ? ToldValue::KeyLights : ToldValue::SideLights, [path, profile, hidType, ledType, told] {
+        tovrel::StoreFlushBatch oneWrite;
+        if (CTovrelXML_IsProFileAlreadyHaveLightInfo(path.constData(), profile.constData(), hidType, ledType))
+            CTovrelXML_ModifyProFileLightInfoItem(path.constData(), profile.constData(), hidType, ledType, told);
+        else
+            CTovrelXML_AddProFileLightInfoItem(path.constData(), profile.constData(), told);
+        CTovrelXML_ModifyProFileMouseLightUsingIndex(path.constData(), profile.constData(), hidType, ledType);
+        return oneWrite.end();
+    });
     // The keyboard switched to a custom table after it last told its key lights.
     if (hidType == 0 && m_customLightShown && ledType != CustomLightEffect)
         storeCustomLightInUse();
     if (m_saveLightConfigArmed)
         emit sigLightConfigHaveChanged_HidSend(hidType, ledType);
     m_saveLightConfigArmed = true;
+}
+
+void DDeviceKeyboardLink::storeTold(ToldValue::Kind kind, const ToldValue::Write &write)
+{
+    const int error = write();
+    if (error != 0)
+        emit sigToldValueRefused(ToldValue{kind, QFile::decodeName(m_profileXmlPath), m_profileIndex, write}, error);
 }
 
 void DDeviceKeyboardLink::parseCustomLightIndex(const unsigned char *report)
@@ -492,34 +506,26 @@ void DDeviceKeyboardLink::storeCustomLightInUse()
 {
     if (!hasProfile())
         return;
+    const bool slotToStore = std::exchange(m_customSlotToStore, false);
+    const QByteArray path = m_profileXmlPath;
     const QByteArray profile = profileText();
-    keepCustomLightConfig(profile);
-    CTovrelXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profile.constData(), 0,
-                                                 CustomLightEffect);
-    if (!m_customSlotToStore)
-        return;
-    m_customSlotToStore = false;
-    // The keyboard does not tell its slot when it is asked: the profile is where the page learns it.
-    if (!CTovrelXML_ModifyProFileCustomLightSlotShown(m_profileXmlPath.constData(), profile.constData(),
-                                                      m_customLightIndex))
-        qWarning() << "Custom light: the slot" << m_customLightIndex << "the keyboard" << m_hidName
-                   << "shows could not be kept in its profile";
-}
-
-// The effect in use always has a configuration in the profile. A keyboard switched to its custom table by its
-// own key tells the table only: until it tells its key lights again, the custom effect takes the brightness
-// and speed it last told (the profile's own record, when it has one, stays).
-void DDeviceKeyboardLink::keepCustomLightConfig(const QByteArray &profile)
-{
-    const char *path = m_profileXmlPath.constData();
-    if (CTovrelXML_IsProFileAlreadyHaveLightInfo(path, profile.constData(), 0, CustomLightEffect))
-        return;
-    colorInfoData custom =
-        m_keyboardLightConfigReceived ? toColorInfo(m_keyboardLightConfig) : colorInfoData{};
+    const int slot = m_customLightIndex;
+    // The effect in use always has a configuration in the profile. A keyboard switched to its custom table by
+    // its own key tells the table only: until it tells its key lights again, the custom effect takes the
+    // brightness and speed it last told (the profile's own record, when it has one, stays).
+    colorInfoData custom = m_keyboardLightConfigReceived ? toColorInfo(m_keyboardLightConfig) : colorInfoData{};
     custom.hidType = 0;
     custom.ledType = CustomLightEffect;
-    if (!CTovrelXML_AddProFileLightInfoItem(path, profile.constData(), custom))
-        qWarning() << "Custom light: the custom effect of" << m_hidName << "could not be kept in its profile";
+    storeTold(ToldValue::CustomLightInUse, [path, profile, slotToStore, slot, custom] {
+        tovrel::StoreFlushBatch oneWrite;
+        if (!CTovrelXML_IsProFileAlreadyHaveLightInfo(path.constData(), profile.constData(), 0, CustomLightEffect))
+            CTovrelXML_AddProFileLightInfoItem(path.constData(), profile.constData(), custom);
+        CTovrelXML_ModifyProFileMouseLightUsingIndex(path.constData(), profile.constData(), 0, CustomLightEffect);
+        // The keyboard does not tell its slot when it is asked: the profile is where the page learns it.
+        if (slotToStore)
+            CTovrelXML_ModifyProFileCustomLightSlotShown(path.constData(), profile.constData(), slot);
+        return oneWrite.end();
+    });
 }
 
 bool DDeviceKeyboardLink::hasProfile() const
@@ -566,8 +572,15 @@ void DDeviceKeyboardLink::storeSleepTimes()
     if (!m_sleepTimesToStore || !hasProfile())
         return;
     m_sleepTimesToStore = false;
-    CTovrelXML_SetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), profileText().constData(),
-                                           m_lightSleepSeconds, m_keyboardSleepSeconds);
+    const QByteArray path = m_profileXmlPath;
+    const QByteArray profile = profileText();
+    const int light = m_lightSleepSeconds;
+    const int keyboard = m_keyboardSleepSeconds;
+    storeTold(ToldValue::SleepTimes, [path, profile, light, keyboard] {
+        tovrel::StoreFlushBatch oneWrite;
+        CTovrelXML_SetProFileIntoSleepTimeInfo(path.constData(), profile.constData(), light, keyboard);
+        return oneWrite.end();
+    });
 }
 
 void DDeviceKeyboardLink::parseIdentity(const unsigned char *report)

@@ -7,6 +7,7 @@
 #include "device/onekeyquestions.h"
 #include "device/onekeytriggerrecord.h"
 #include "device/repeatedwarning.h"
+#include "device/toldvalue.h"
 
 #include <QByteArray>
 #include <QList>
@@ -159,6 +160,9 @@ signals:
     // no profile, since the keyboard was never opened: the page gives the link its profile, so that what
     // the keyboard told reaches the disk now and is still there after the program ends.
     void sigProfileWanted();
+    // The store refused what the keyboard told of itself (with the store's error number): `value` holds the
+    // write that stores it, to be tried again once the store takes it.
+    void sigToldValueRefused(const ToldValue &value, int error);
 
 public slots:
     void onOpenHidSuccessful();
@@ -192,7 +196,8 @@ private:
     void askForProfileIfHolding();
     void storeSleepTimes();
     void storeCustomLightInUse();
-    void keepCustomLightConfig(const QByteArray &profile);
+    // Runs the write of a value the keyboard told; one the store refuses is handed on (sigToldValueRefused).
+    void storeTold(ToldValue::Kind kind, const ToldValue::Write &write);
     void parseIdentity(const unsigned char *report);
     void parseSwitchAnswer(const unsigned char *report);
     void parseOneKeyTrigger(const unsigned char *report);

@@ -229,6 +229,30 @@
         <translation>%1 ليس ملفًا عاديًا: تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>قيم التشغيل</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>أوقات السكون</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>إضاءة المفاتيح</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>الإضاءة الجانبية</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>الإضاءة المخصصة المستخدمة</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>ما أبلغت به لوحة المفاتيح عن %1 لم يُحفظ وسيُفقد عند انتهاء البرنامج</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 غير مسموح بقراءته (تم رفض الإذن): تُرك كما هو، ولا يُقرأ منه شيء ولا يُحفظ فيه شيء</translation>
     </message>
@@ -1845,6 +1869,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>لم يتم حفظ الإعداد: ملفه يخص مستخدمًا آخر</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>لم يتم حفظ الإعداد: لا يمكن تغيير ملفه</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>لم يتم حفظ الإعداد: ملفه أكبر بكثير من أي ملف يكتبه البرنامج</translation>
     </message>
@@ -1871,6 +1899,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>الملف المراد كتابته يخص مستخدمًا آخر</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>لا يمكن تغيير الملف المراد كتابته</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

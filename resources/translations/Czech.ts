@@ -229,6 +229,30 @@
         <translation>%1 není běžný soubor: zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>hodnoty spouštění</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>doby spánku</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>podsvícení kláves</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>boční světla</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>používané vlastní osvětlení</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>Co klávesnice sdělila o svých položkách %1, nebylo uloženo a ukončením programu se ztratí</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 se nesmí číst (přístup odepřen): zůstává, jak je, a nic se z něj nečte ani do něj neukládá</translation>
     </message>
@@ -1845,6 +1869,10 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
         <translation>Nastavení nebylo uloženo: jeho soubor patří jinému uživateli</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>Nastavení nebylo uloženo: jeho soubor nelze změnit</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>Nastavení nebylo uloženo: jeho soubor je mnohem větší než jakýkoli, který program zapisuje</translation>
     </message>
@@ -1871,6 +1899,10 @@ Při volbě „Kombinace kláves“ je třeba vybrat alespoň jednu modifikačn�
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>zapisovaný soubor patří jinému uživateli</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>zapisovaný soubor nelze změnit</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

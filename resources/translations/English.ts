@@ -229,6 +229,30 @@
         <translation>%1 is not an ordinary file: it is left as it is, and nothing is read from it or saved in it</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>trigger values</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>sleep times</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>key lights</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>side lights</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>custom lighting in use</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>What the keyboard told of its %1 was not saved and is lost as the program ends</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</translation>
     </message>
@@ -1845,6 +1869,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>The setting was not saved: its file belongs to another user</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>The setting was not saved: its file cannot be changed</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>The setting was not saved: its file is far larger than any the program writes</translation>
     </message>
@@ -1871,6 +1899,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>the file to be written belongs to another user</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>the file to be written cannot be changed</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

@@ -229,6 +229,30 @@
         <translation>%1 n'est pas un fichier ordinaire : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>valeurs de déclenchement</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>délais de veille</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>éclairage des touches</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>éclairage latéral</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>éclairage personnalisé utilisé</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>Ce que le clavier a indiqué de ses %1 n'a pas été enregistré et sera perdu à la fermeture du programme</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 ne peut pas être lu (permission refusée) : il est laissé tel quel, rien n'y est lu ni enregistré</translation>
     </message>
@@ -1845,6 +1869,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
         <translation>Le réglage n'a pas été enregistré : son fichier appartient à un autre utilisateur</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>Le réglage n'a pas été enregistré : son fichier ne peut pas être modifié</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>Le réglage n'a pas été enregistré : son fichier est bien plus grand que tout fichier écrit par le programme</translation>
     </message>
@@ -1871,6 +1899,10 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de combinai
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>le fichier à écrire appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>le fichier à écrire ne peut pas être modifié</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

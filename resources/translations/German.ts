@@ -229,6 +229,30 @@
         <translation>%1 ist keine gewöhnliche Datei: Sie bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>Auslösewerte</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>Ruhezeiten</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>Tastenbeleuchtung</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>Seitenbeleuchtung</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>verwendete benutzerdefinierte Beleuchtung</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>Was die Tastatur über ihre %1 gemeldet hat, wurde nicht gespeichert und geht beim Beenden des Programms verloren</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 darf nicht gelesen werden (Zugriff verweigert): Sie bleibt unverändert, nichts wird aus ihr gelesen oder in ihr gespeichert</translation>
     </message>
@@ -1845,6 +1869,10 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
         <translation>Die Einstellung wurde nicht gespeichert: Ihre Datei gehört einem anderen Benutzer</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>Die Einstellung wurde nicht gespeichert: Ihre Datei kann nicht geändert werden</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>Die Einstellung wurde nicht gespeichert: Ihre Datei ist weit größer als jede, die das Programm schreibt</translation>
     </message>
@@ -1871,6 +1899,10 @@ Bei „Tastenkombination“ müssen mindestens eine Kombinationstaste und eine w
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>Die zu schreibende Datei gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>Die zu schreibende Datei kann nicht geändert werden</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

@@ -229,6 +229,30 @@
         <translation>%1 non è un file normale: viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>valori di attivazione</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>tempi di sospensione</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>illuminazione dei tasti</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>illuminazione laterale</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>illuminazione personalizzata in uso</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>Quanto la tastiera ha comunicato su %1 non è stato salvato e andrà perso alla chiusura del programma</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 non può essere letto (permesso negato): viene lasciato com'è, e nulla viene letto da esso o salvato in esso</translation>
     </message>
@@ -1845,6 +1869,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
         <translation>L'impostazione non è stata salvata: il suo file appartiene a un altro utente</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>L'impostazione non è stata salvata: il suo file non può essere modificato</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>L'impostazione non è stata salvata: il suo file è molto più grande di qualsiasi file scritto dal programma</translation>
     </message>
@@ -1871,6 +1899,10 @@ Con «Combinazione di tasti» occorre selezionare almeno un tasto modificatore e
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>il file da scrivere appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>il file da scrivere non può essere modificato</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

@@ -229,6 +229,30 @@
         <translation>%1 は通常のファイルではありません：そのまま残し、読み込みも保存も行いません</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>トリガー値</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>スリープ時間</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>キーライト</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>サイドライト</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>使用中のカスタムライト</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>キーボードが伝えた%1は保存されず、プログラムの終了とともに失われます</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 を読み込む権限がありません（アクセス拒否）：そのまま残し、読み込みも保存も行いません</translation>
     </message>
@@ -1849,6 +1873,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>設定を保存できませんでした：ファイルが別のユーザーのものです</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>設定を保存できませんでした：ファイルを変更できません</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>設定を保存できませんでした：ファイルがこのプログラムの書き込むどのファイルよりもはるかに大きいです</translation>
     </message>
@@ -1875,6 +1903,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>書き込むファイルが別のユーザーのものです</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>書き込むファイルを変更できません</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

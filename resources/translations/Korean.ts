@@ -229,6 +229,30 @@
         <translation>%1은(는) 일반 파일이 아닙니다: 그대로 두며, 읽거나 저장하지 않습니다</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>트리거 값</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>절전 시간</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>키 조명</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>측면 조명</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>사용 중인 사용자 지정 조명</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>키보드가 알린 %1이(가) 저장되지 않았으며 프로그램이 종료되면 사라집니다</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1을(를) 읽을 권한이 없습니다(권한 거부): 그대로 두며, 읽거나 저장하지 않습니다</translation>
     </message>
@@ -1845,6 +1869,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>설정을 저장하지 못했습니다: 파일이 다른 사용자의 것입니다</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>설정을 저장하지 못했습니다: 파일을 변경할 수 없습니다</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>설정을 저장하지 못했습니다: 파일이 이 프로그램이 쓰는 어떤 파일보다 훨씬 큽니다</translation>
     </message>
@@ -1871,6 +1899,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>쓸 파일이 다른 사용자의 것입니다</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>쓸 파일을 변경할 수 없습니다</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

@@ -229,6 +229,30 @@
         <translation>%1 nie jest zwykłym plikiem: pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>wartości wyzwalania</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>czasy uśpienia</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>podświetlenie klawiszy</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>podświetlenie boczne</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>używane oświetlenie niestandardowe</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>To, co klawiatura zgłosiła o swoich ustawieniach (%1), nie zostało zapisane i przepadnie po zamknięciu programu</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 nie może być odczytany (odmowa dostępu): pozostaje bez zmian, nic nie jest z niego odczytywane ani w nim zapisywane</translation>
     </message>
@@ -1845,6 +1869,10 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
         <translation>Ustawienie nie zostało zapisane: jego plik należy do innego użytkownika</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>Ustawienie nie zostało zapisane: jego pliku nie można zmienić</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>Ustawienie nie zostało zapisane: jego plik jest znacznie większy niż jakikolwiek zapisywany przez program</translation>
     </message>
@@ -1871,6 +1899,10 @@ Po wybraniu opcji „Kombinacja klawiszy” trzeba wybrać co najmniej jeden kla
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>zapisywany plik należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>zapisywanego pliku nie można zmienić</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

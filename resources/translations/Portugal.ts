@@ -229,6 +229,30 @@
         <translation>%1 não é um ficheiro normal: fica como está, e nada é lido dele nem guardado nele</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>valores de acionamento</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>tempos de suspensão</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>iluminação das teclas</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>iluminação lateral</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>iluminação personalizada em uso</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>O que o teclado indicou sobre %1 não foi guardado e perde-se quando o programa terminar</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 não pode ser lido (permissão negada): fica como está, e nada é lido dele nem guardado nele</translation>
     </message>
@@ -1845,6 +1869,10 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
         <translation>A definição não foi guardada: o seu ficheiro pertence a outro utilizador</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>A definição não foi guardada: o seu ficheiro não pode ser alterado</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>A definição não foi guardada: o seu ficheiro é muito maior do que qualquer um que o programa escreve</translation>
     </message>
@@ -1871,6 +1899,10 @@ Com «Combinação de teclas», é necessário selecionar pelo menos uma tecla m
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>o ficheiro a escrever pertence a outro utilizador</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>o ficheiro a escrever não pode ser alterado</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

@@ -229,6 +229,30 @@
         <translation>%1 не является обычным файлом: он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>значения срабатывания</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>время сна</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>подсветка клавиш</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>боковая подсветка</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>используемая пользовательская подсветка</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>То, что клавиатура сообщила о своих параметрах (%1), не сохранено и будет потеряно при завершении программы</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 нельзя читать (доступ запрещён): он оставлен как есть, из него ничего не читается и в него ничего не сохраняется</translation>
     </message>
@@ -1845,6 +1869,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Настройка не сохранена: её файл принадлежит другому пользователю</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>Настройка не сохранена: её файл нельзя изменить</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>Настройка не сохранена: её файл намного больше любого файла, который пишет программа</translation>
     </message>
@@ -1871,6 +1899,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>записываемый файл принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>записываемый файл нельзя изменить</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

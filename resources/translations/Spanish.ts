@@ -229,6 +229,30 @@
         <translation>%1 no es un archivo normal: se deja como está y no se lee ni se guarda nada en él</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>valores de activación</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>tiempos de suspensión</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>iluminación de las teclas</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>iluminación lateral</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>iluminación personalizada en uso</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>Lo que el teclado indicó de sus %1 no se guardó y se pierde al cerrarse el programa</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 no se puede leer (permiso denegado): se deja como está y no se lee ni se guarda nada en él</translation>
     </message>
@@ -1845,6 +1869,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
         <translation>No se guardó el ajuste: su archivo pertenece a otro usuario</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>No se guardó el ajuste: su archivo no se puede modificar</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>No se guardó el ajuste: su archivo es mucho más grande que cualquiera que escribe el programa</translation>
     </message>
@@ -1871,6 +1899,10 @@ Con «Combinación de teclas» hay que seleccionar al menos una tecla modificado
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>el archivo que se va a escribir pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>el archivo que se va a escribir no se puede modificar</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

@@ -229,6 +229,30 @@
         <translation>%1 normal bir dosya değil: olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>tetikleme değerleri</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>uyku süreleri</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>tuş ışıkları</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>yan ışıklar</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>kullanılan özel aydınlatma</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>Klavyenin bildirdiği %1 kaydedilmedi ve program kapanınca kaybolacak</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 okunamaz (izin reddedildi): olduğu gibi bırakıldı, ondan hiçbir şey okunmuyor ve ona hiçbir şey kaydedilmiyor</translation>
     </message>
@@ -1845,6 +1869,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Ayar kaydedilmedi: dosyası başka bir kullanıcıya ait</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>Ayar kaydedilmedi: dosyası değiştirilemiyor</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>Ayar kaydedilmedi: dosyası programın yazdığı her dosyadan çok daha büyük</translation>
     </message>
@@ -1871,6 +1899,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>yazılacak dosya başka bir kullanıcıya ait</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>yazılacak dosya değiştirilemiyor</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

@@ -229,6 +229,30 @@
         <translation>%1 не є звичайним файлом: його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>значення спрацювання</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>час сну</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>підсвічування клавіш</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>бічне підсвічування</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>користувацьке підсвічування, що використовується</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>Те, що клавіатура повідомила про свої параметри (%1), не збережено, і воно буде втрачене після завершення програми</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 не можна читати (доступ заборонено): його залишено як є, з нього нічого не читається і в нього нічого не зберігається</translation>
     </message>
@@ -1845,6 +1869,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>Налаштування не збережено: його файл належить іншому користувачеві</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>Налаштування не збережено: його файл не можна змінити</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>Налаштування не збережено: його файл набагато більший за будь-який, який записує програма</translation>
     </message>
@@ -1871,6 +1899,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>файл, що записується, належить іншому користувачеві</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>файл, що записується, не можна змінити</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

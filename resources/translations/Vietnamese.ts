@@ -229,6 +229,30 @@
         <translation>%1 không phải là tệp thông thường: được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>giá trị kích hoạt</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>thời gian ngủ</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>đèn phím</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>đèn bên</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>đèn tùy chỉnh đang dùng</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>Những gì bàn phím báo về %1 chưa được lưu và sẽ mất khi chương trình kết thúc</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 không được phép đọc (quyền truy cập bị từ chối): được giữ nguyên, không đọc gì từ nó và không lưu gì vào nó</translation>
     </message>
@@ -1845,6 +1869,10 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
         <translation>Không lưu được cài đặt: tệp của nó thuộc về người dùng khác</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>Không lưu được cài đặt: không thể thay đổi tệp của nó</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>Không lưu được cài đặt: tệp của nó lớn hơn nhiều so với bất kỳ tệp nào chương trình ghi</translation>
     </message>
@@ -1871,6 +1899,10 @@ Khi chọn "Tổ hợp phím", cần chọn ít nhất một phím tổ hợp v�
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>tệp cần ghi thuộc về người dùng khác</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>không thể thay đổi tệp cần ghi</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

@@ -229,6 +229,30 @@
         <translation>%1 不是普通文件：保持原样，不会从中读取或向其保存任何内容</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>触发值</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>休眠时间</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>按键灯光</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>侧边灯光</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>正在使用的自定义灯光</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>键盘告知的%1未能保存，程序结束时将丢失</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 无权读取（权限被拒绝）：保持原样，不会从中读取或向其保存任何内容</translation>
     </message>
@@ -1845,6 +1869,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>设置未保存：其文件属于其他用户</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>设置未保存：其文件无法更改</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>设置未保存：其文件远大于本程序写入的任何文件</translation>
     </message>
@@ -1871,6 +1899,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>要写入的文件属于其他用户</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>要写入的文件无法更改</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

@@ -229,6 +229,30 @@
         <translation>%1 不是一般檔案：保持原樣，不會從中讀取或向其儲存任何內容</translation>
     </message>
     <message>
+        <source>trigger values</source>
+        <translation>觸發值</translation>
+    </message>
+    <message>
+        <source>sleep times</source>
+        <translation>休眠時間</translation>
+    </message>
+    <message>
+        <source>key lights</source>
+        <translation>按鍵燈光</translation>
+    </message>
+    <message>
+        <source>side lights</source>
+        <translation>側邊燈光</translation>
+    </message>
+    <message>
+        <source>custom lighting in use</source>
+        <translation>正在使用的自訂燈光</translation>
+    </message>
+    <message>
+        <source>What the keyboard told of its %1 was not saved and is lost as the program ends</source>
+        <translation>鍵盤告知的%1未能儲存，程式結束時將遺失</translation>
+    </message>
+    <message>
         <source>%1 may not be read (permission denied): it is left as it is, and nothing is read from it or saved in it</source>
         <translation>%1 無權讀取（權限遭拒）：保持原樣，不會從中讀取或向其儲存任何內容</translation>
     </message>
@@ -1845,6 +1869,10 @@ When "Key Combination" is selected, at least one combination key and one other k
         <translation>設定未儲存：其檔案屬於其他使用者</translation>
     </message>
     <message>
+        <source>The setting was not saved: its file cannot be changed</source>
+        <translation>設定未儲存：其檔案無法變更</translation>
+    </message>
+    <message>
         <source>The setting was not saved: its file is far larger than any the program writes</source>
         <translation>設定未儲存：其檔案遠大於本程式寫入的任何檔案</translation>
     </message>
@@ -1871,6 +1899,10 @@ When "Key Combination" is selected, at least one combination key and one other k
     <message>
         <source>the file to be written belongs to another user</source>
         <translation>要寫入的檔案屬於其他使用者</translation>
+    </message>
+    <message>
+        <source>the file to be written cannot be changed</source>
+        <translation>要寫入的檔案無法變更</translation>
     </message>
     <message>
         <source>the file to be written is far larger than any the program writes</source>

@@ -22,7 +22,9 @@ namespace tovrel::sdk {
 //
 // Refusals set errno: ELOOP for a link that leads nowhere, EISDIR for a folder, ENODEV for a pipe, a device
 // or a socket, EPERM for another user's file, EOVERFLOW for a file too large to be read; ENOENT for
-// nothing there. A write of new content larger than any file read is refused with `tooLarge`.
+// nothing there. A write of new content larger than any file read is refused with `tooLarge`. A change the
+// system does not permit (EPERM) is told by its cause: EPERM only for a file of another user, `unchangeable`
+// for a file or folder marked immutable or append-only, EACCES otherwise.
 class DataFile
 {
 public:
@@ -30,6 +32,9 @@ public:
 
     // The errno of a write refused for its size (isWithinReadBound).
     static constexpr int tooLarge = E2BIG;
+    // The errno of a change refused because the file (or its folder) may not change: immutable or
+    // append-only (chattr +i, +a). Never an error of the calls that write a data file otherwise.
+    static constexpr int unchangeable = ETXTBSY;
 
     // The user's data folders. A data folder itself may be reached through links (the user's home may live
     // elsewhere); below it only through links to what the user owns.
@@ -90,6 +95,12 @@ public:
     static const char *describe(Kind kind);
     // The errno of a refusal of `kind`.
     static int errorOf(Kind kind);
+    // Why the system did not permit (EPERM) making or replacing `name` in the open folder `folder`: EPERM
+    // when the file there belongs to another user, `unchangeable` when it or the folder is immutable or
+    // append-only, EACCES otherwise. The second form is the decision alone, from the owner and the flags
+    // (FS_IOC_GETFLAGS) found.
+    static int notPermittedCause(int folder, const std::string &name);
+    static int notPermittedCause(bool foreignOwner, unsigned int flags);
     // Whether `error` is the errno of a refusal.
     static bool isRefusal(int error);
     // What a log line says of a failure with `error`: a refusal's own reason ("it belongs to another user"),

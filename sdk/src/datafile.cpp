@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <random>
 #include <set>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace tovrel::sdk {
@@ -670,8 +672,11 @@ bool DataFile::replace(const std::string &path, const std::string &bytes)
     std::string temporary;
     const int fd =
         createTemporary(place.folder, place.name + ".tmp-" + std::to_string(::getpid()) + '-', temporary, mode);
-    if (fd < 0)
+    if (fd < 0) {
+        if (errno == EPERM)
+            errno = notPermittedCause(place.folder, place.name);
         return false;
+    }
     bool written = DataFile::writeFully(fd, bytes) && ::fdatasync(fd) == 0;
     int error = errno;
     ::close(fd);
@@ -685,7 +690,7 @@ bool DataFile::replace(const std::string &path, const std::string &bytes)
     }
     if (written && ::renameat(place.folder, temporary.c_str(), place.folder, place.name.c_str()) != 0) {
         written = false;
-        error = errno;
+        error = errno == EPERM ? notPermittedCause(place.folder, place.name) : errno;
     }
     if (!written) {
         ::unlinkat(place.folder, temporary.c_str(), 0);
@@ -801,6 +806,39 @@ int DataFile::errorOf(Kind kind)
     return ENODEV;
 }
 
+int DataFile::notPermittedCause(bool foreignOwner, unsigned int flags)
+{
+    if (foreignOwner)
+        return EPERM;
+    return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0 ? unchangeable : EACCES;
+}
+
+int DataFile::notPermittedCause(int folder, const std::string &name)
+{
+    // The file first: it is what the user changed (chattr +i on a profile store), and its owner decides
+    // whether it is another user's at all. Then the folder, which may be what may not change.
+    const auto flagsOf = [](int fd) {
+        unsigned int flags = 0;
+        return fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? flags : 0U;
+    };
+    struct stat info
+    {
+    };
+    unsigned int flags = 0;
+    bool foreign = false;
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
+        foreign = info.st_uid != ::geteuid();
+        // Opened without following a link and without waiting: only the regular file just looked at.
+        const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        flags = flagsOf(fd);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    if (!foreign)
+        flags |= flagsOf(folder);
+    return notPermittedCause(foreign, flags);
+}
+
 bool DataFile::isRefusal(int error)
 {
     return error == ELOOP || error == EISDIR || error == ENODEV || error == EPERM || error == EOVERFLOW;
@@ -829,6 +867,8 @@ const char *DataFile::reasonOf(int error)
         return "it belongs to another user";
     case tooLarge:
         return "its new content is larger than any file the program reads";
+    case unchangeable:
+        return "it may not be changed (it is immutable or append-only)";
     default:
         return isRefusal(error) ? "it is not a regular file of its folder" : std::strerror(error);
     }

@@ -110,8 +110,8 @@ bool StoreFile::replace(const std::string &path, const std::string &bytes, Ident
     const int fd = DataFile::createTemporary(folder, temporaryPrefix(name) + std::to_string(::getpid()) + "-",
                                              temporary, DataFile::modeFor(path));
     if (fd < 0) {
-        t_lastWriteError = errno;
-        storeLog("cannot create a temporary file beside %s: %s", path.c_str(), std::strerror(errno));
+        t_lastWriteError = errno == EPERM ? DataFile::notPermittedCause(folder, name) : errno;
+        storeLog("cannot create a temporary file beside %s: %s", path.c_str(), DataFile::reasonOf(t_lastWriteError));
         ::close(folder);
         return false;
     }
@@ -130,7 +130,9 @@ bool StoreFile::replace(const std::string &path, const std::string &bytes, Ident
     if (!usable)
         error = errno;
     if (!stored || !usable || ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
-        t_lastWriteError = stored && usable ? errno : error;
+        if (stored && usable)
+            error = errno == EPERM ? DataFile::notPermittedCause(folder, name) : errno;
+        t_lastWriteError = error;
         storeLog("cannot write %s: %s", path.c_str(), DataFile::reasonOf(t_lastWriteError));
         ::unlinkat(folder, temporary.c_str(), 0);
         ::close(folder);

@@ -8,6 +8,7 @@
 #include "devicepagefixture.h"
 #include "filedialogchoice.h"
 #include "fulldisk.h"
+#include "noroom.h"
 #include "readonlyfolder.h"
 #include "relaysupport.h"
 #include "testenvironment.h"
@@ -55,67 +56,54 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTranslator>
+#include <QScopeGuard>
 #include <functional>
 #include <list>
 #include <memory>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace relaytest;
 
 namespace {
-using tovrel::test::DeniedFolder;
-using tovrel::test::FullDisk;
-using tovrel::test::ReadOnlyFolder;
+using tovrel::test::Cause;
+using tovrel::test::NoRoom;
 
-// Why the data the program writes finds no room.
-enum class Cause { FullDisk, ReadOnly, PermissionDenied };
-
-// While one lives, every file the test's own thread writes below its home fails for the cause: a full disk,
-// a read-only mount of the home, a home the thread may not write.
-class NoRoom
+// While one lives, the file carries the attribute `flag` (immutable or append-only), as chattr sets it: the
+// system permits no rename over it. Setting it takes a file system that keeps the attributes and the right to
+// set them (root); made() tells whether it was set.
+class UnchangeableFile
 {
 public:
-    explicit NoRoom(Cause cause)
+    UnchangeableFile(const QString &path, unsigned int flag)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
     {
-        switch (cause) {
-        case Cause::FullDisk:
-            m_full = std::make_unique<FullDisk>();
-            m_made = m_full->limited();
-            break;
-        case Cause::ReadOnly:
-            m_readOnly = std::make_unique<ReadOnlyFolder>(tovrel::test::testHome());
-            m_made = m_readOnly->made();
-            m_why = m_readOnly->error();
-            walkToDataFoldersAgain();
-            break;
-        case Cause::PermissionDenied:
-            m_denied = std::make_unique<DeniedFolder>(tovrel::test::testHome());
-            m_made = m_denied->made();
-            break;
+        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &m_flags) == 0) {
+            unsigned int flags = m_flags | flag;
+            m_made = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
         }
+        if (!m_made)
+            m_why = QString::fromLocal8Bit(std::strerror(errno));
     }
-    ~NoRoom()
+    ~UnchangeableFile()
     {
-        if (!m_readOnly)
-            return;
-        m_readOnly.reset();
-        walkToDataFoldersAgain();
+        if (m_made)
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &m_flags);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
+    UnchangeableFile(const UnchangeableFile &) = delete;
+    UnchangeableFile &operator=(const UnchangeableFile &) = delete;
     bool made() const { return m_made; }
     QString why() const { return m_why; }
 
 private:
-    // The folders of the data folder the store keeps open were opened before the mount (or on it): they are
-    // walked to again through what the thread sees now.
-    static void walkToDataFoldersAgain()
-    {
-        DDataManager *hub = DDataManager::instance();
-        tovrel::sdk::DataFile::setFolders({QFile::encodeName(hub->getAppDataPath()).toStdString(),
-                                           QFile::encodeName(hub->getDownloadDirPath()).toStdString()});
-    }
-
-    std::unique_ptr<FullDisk> m_full;
-    std::unique_ptr<ReadOnlyFolder> m_readOnly;
-    std::unique_ptr<DeniedFolder> m_denied;
+    int m_fd;
+    unsigned int m_flags = 0;
     bool m_made = false;
     QString m_why;
 };
@@ -1265,6 +1253,70 @@ private slots:
         keyOperateInfo stored;
         QVERIFY(!f.record(KeyA, &stored));
         QCOMPARE(fileSize(f.profilePath()), before);
+    }
+
+    // The system refuses the rename over a file (EPERM) for more than one cause: what the user is told
+    // follows the owner and the file's attributes, not the error number alone.
+    void aChangeTheSystemDoesNotPermitIsToldByItsCause_data()
+    {
+        QTest::addColumn<bool>("foreignOwner");
+        QTest::addColumn<unsigned int>("flags");
+        QTest::addColumn<int>("told");
+        using tovrel::sdk::DataFile;
+        QTest::newRow("the user's own file, immutable") << false << unsigned(FS_IMMUTABLE_FL) << DataFile::unchangeable;
+        QTest::newRow("the user's own file, append-only") << false << unsigned(FS_APPEND_FL) << DataFile::unchangeable;
+        QTest::newRow("another user's file") << true << 0U << EPERM;
+        QTest::newRow("another user's file, immutable") << true << unsigned(FS_IMMUTABLE_FL) << EPERM;
+        QTest::newRow("the user's own file, no attribute") << false << 0U << EACCES;
+    }
+    void aChangeTheSystemDoesNotPermitIsToldByItsCause()
+    {
+        QFETCH(bool, foreignOwner);
+        QFETCH(unsigned int, flags);
+        QFETCH(int, told);
+        QCOMPARE(tovrel::sdk::DataFile::notPermittedCause(foreignOwner, flags), told);
+    }
+
+    // The user's own profile file made immutable (chattr +i) or append-only (chattr +a): sleep times submitted
+    // are not saved, and the user is told that the file cannot be changed, in the language in use; not that
+    // it belongs to another user.
+    void anUnchangeableProfileFileIsToldSo_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<unsigned int>("flag");
+        QTest::addColumn<QString>("message");
+        const QString english = QStringLiteral("The setting was not saved: its file cannot be changed");
+        const QString german =
+            QStringLiteral("Die Einstellung wurde nicht gespeichert: Ihre Datei kann nicht geändert werden");
+        QTest::newRow("immutable, English") << QStringLiteral("English") << unsigned(FS_IMMUTABLE_FL) << english;
+        QTest::newRow("immutable, German") << QStringLiteral("German") << unsigned(FS_IMMUTABLE_FL) << german;
+        QTest::newRow("append-only, German") << QStringLiteral("German") << unsigned(FS_APPEND_FL) << german;
+    }
+    void anUnchangeableProfileFileIsToldSo()
+    {
+        QFETCH(QString, language);
+        QFETCH(unsigned int, flag);
+        QFETCH(QString, message);
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("TOVREL_BIN_DIR") + QStringLiteral("/translation/") + language +
+                                QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        SaveCase c = sleepTimesCase();
+        QVERIFY(c.open());
+        const QString before = c.stored();
+        const int sentBefore = c.sent();
+        {
+            UnchangeableFile unchangeable(QFile::decodeName(profilePath()), flag);
+            if (!unchangeable.made())
+                QSKIP(qPrintable(QStringLiteral("the attribute cannot be set here: ") + unchangeable.why()));
+            c.change();
+        }
+        QCOMPARE(c.stored(), before);
+        QCOMPARE(c.shown(), before);
+        QCOMPARE(c.notice(), message);
+        QCOMPARE(c.sent(), sentBefore);
+        QCOMPARE(c.keyboardErrors(), 0);
     }
 };
 

@@ -864,6 +864,10 @@ void DMainWidget::onQuitApp()
 
 void DMainWidget::shutDown(int exitCode)
 {
+    // What the keyboard told that the store still refuses is lost with the program: the user reads that
+    // first, and the program ends once the box is closed.
+    if (tellToldValuesLost([this, exitCode] { shutDown(exitCode); }))
+        return;
     // An editor closing hands on a save it still holds; the end then cuts its download off like any other.
     closeDeviceBoundEditors();
     endDeviceWork();
@@ -887,10 +891,28 @@ void DMainWidget::endDeviceWork()
         if (!m_devicePage->waitForWorkersOnClose(workerShutdownMs))
             qDebug() << "Closing: a worker thread did not finish in time";
         m_devicePage->closeAllLinks();
+        // The last try; what the store still refuses is logged (the window may be gone).
+        m_devicePage->storeToldBeforeEnd();
     }
     // Ended inside the opening of a keyboard (its waits for the keyboard run the event loop), the opening's
     // batch of store changes would otherwise never reach the disk.
     tovrel::writeHeldStoreFiles();
+}
+
+bool DMainWidget::tellToldValuesLost(const std::function<void()> &then)
+{
+    if (m_toldValuesLossTold || m_deviceWorkEnded || !m_devicePage)
+        return false;
+    const QString lost = m_devicePage->storeToldBeforeEnd();
+    if (lost.isEmpty())
+        return false;
+    m_toldValuesLossTold = true;
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), lost, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("toldValuesLostBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [then](int) { then(); }, Qt::QueuedConnection);
+    box->open();
+    return true;
 }
 
 void DMainWidget::dropOpenQuestions()
@@ -908,6 +930,11 @@ void DMainWidget::dropOpenQuestions()
 
 void DMainWidget::closeEvent(QCloseEvent *event)
 {
+    // Closed by the window manager's button: the user reads what is lost before the end, as on Close.
+    if (event->spontaneous() && tellToldValuesLost([this] { shutDown(); })) {
+        event->ignore();
+        return;
+    }
     // Closing this window ends the program (it is the last window), also when the system closes it.
     dropOpenQuestions();
     closeDeviceBoundEditors();

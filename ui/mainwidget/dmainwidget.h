@@ -4,6 +4,7 @@
 #include "platform/chipvendor/chipvendorupgrade.h"
 #include "tovrelhid.h"
 
+#include <functional>
 #include <QColor>
 #include <QList>
 #include <QPair>
@@ -71,6 +72,9 @@ public:
     // keyboard link and joins its I/O thread, writes the store files a batch still holds. Touches no window,
     // so it also serves when the display is gone. Runs once.
     void endDeviceWork();
+    // Before the end: when the store still refuses what the keyboard told, the user is told in a box that it
+    // is lost, and `then` runs once the box is closed (true); false when nothing is lost or it was told.
+    bool tellToldValuesLost(const std::function<void()> &then);
     // Adds a source of device arrivals and removals (the constructor adds the udev and folder watches).
     void watchHotplugMonitor(HotplugMonitor *monitor);
     // Shows what start-up found about updates; the automatic offers of this start wait until it is read.
@@ -244,6 +248,8 @@ private:
     bool m_companyLinkFrameShown = false;
     bool m_libraryStarted = false;
     bool m_deviceWorkEnded = false;
+    // The user was told what the keyboard told that the store refused and is lost with the program.
+    bool m_toldValuesLossTold = false;
 
     // hot-plug: events wait here, in order, until the device page has taken the one before
     QList<QPair<int, QString>> m_pendingHotplug;

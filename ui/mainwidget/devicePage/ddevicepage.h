@@ -3,6 +3,7 @@
 #include "app/themecolorinfo.h"
 #include "device/hidstructinfoall.h"
 #include "device/keybitmap.h"
+#include "device/toldvalue.h"
 #include "ui/mainwidget/devicePage/dheldkeychanges.h"
 #include "ui/mainwidget/devicePage/dkeychangeclock.h"
 #include "ui/mainwidget/devicePage/dprofileinuse.h"
@@ -157,6 +158,10 @@ public:
 
     // A calibration run ends by itself when the keyboard's final status does not arrive this long after
     // it was started or asked to stop.
+    // The program ends: what the keyboard told that the store still refuses is tried once more. Returns what
+    // the user is told of what is still refused and lost with the program, empty when the store took it all.
+    QString storeToldBeforeEnd();
+
     static constexpr int CalibrationAnswerMs = 4000;
     static constexpr int SleepTimeAckMs = 1400;
 
@@ -264,6 +269,9 @@ private slots:
     // A keyboard not shown told something its profile keeps before it was ever opened: its data folder
     // and Default layer file are made as opening it would make them, and its link gets that profile.
     void onProfileWanted();
+    // The store refused what a keyboard told of itself: kept and stored again once it takes it (DUnstoredAnswers);
+    // the user is told as of a setting not saved.
+    void onToldValueRefused(const ToldValue &value, int error);
     // Switch types and dead zones.
     void onMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum);
     void onDeadZoneNumHaveChanged_TopOrBottom(int beadZoneNumTop, int beadZoneNumBottom);
@@ -311,6 +319,8 @@ private:
     void reportHeldWriteFailure(const QString &what, int error);
     // Stores the keyboard's answers the store refused before (DUnstoredAnswers).
     void storeUnstoredAnswers();
+    // What the user calls a kind of value the keyboard tells ("sleep times").
+    static QString toldKindName(ToldValue::Kind kind);
     // Ends the opening's batch of store writes; a batch the store refused keeps the keyboard's answers in it.
     void endOpeningRun();
     static void showTriggerRecord(keyboardButCustom *key, const axisTriggerKeyData &record);

@@ -242,6 +242,54 @@ void DDevicePage::storeUnstoredAnswers()
                               .arg(kept.store);
 }
 
+void DDevicePage::onToldValueRefused(const ToldValue &value, int error)
+{
+    m_unstoredAnswers->keepTold(value);
+    // Another keyboard's refusal is logged; its page tells it when that keyboard is shown.
+    const bool shown = !isFromAnotherKeyboard();
+    DStoreSaveFailure::report(QStringLiteral("[Told] the keyboard's %1 of profile %2 in %3")
+                                  .arg(toldKindName(value.kind))
+                                  .arg(value.profile)
+                                  .arg(value.store),
+                              error > 0 ? error : 0, nullptr,
+                              [this, shown](const QString &text) {
+                                  if (shown)
+                                      showProfileNotice(text);
+                              });
+}
+
+QString DDevicePage::toldKindName(ToldValue::Kind kind)
+{
+    switch (kind) {
+    case ToldValue::TriggerValues:
+        return tr("trigger values");
+    case ToldValue::SleepTimes:
+        return tr("sleep times");
+    case ToldValue::KeyLights:
+        return tr("key lights");
+    case ToldValue::SideLights:
+        return tr("side lights");
+    case ToldValue::CustomLightInUse:
+        return tr("custom lighting in use");
+    }
+    return {};
+}
+
+QString DDevicePage::storeToldBeforeEnd()
+{
+    int error = 0;
+    const QList<ToldValue::Kind> refused = m_unstoredAnswers->storeBeforeEnd(&error);
+    if (refused.isEmpty())
+        return {};
+    QStringList names;
+    for (ToldValue::Kind kind : refused)
+        names << toldKindName(kind);
+    //: Told as the program ends; %1 lists what the keyboard told ("sleep times, key lights"), the next line why.
+    return tr("What the keyboard told of its %1 was not saved and is lost as the program ends")
+               .arg(names.join(QStringLiteral(", "))) +
+           QLatin1Char('\n') + DStoreSaveFailure::message(error > 0 ? error : 0);
+}
+
 void DDevicePage::stopWorkOfAnotherProfile()
 {
     // The reset first: the read it may be waiting on ends next, and finds the reset over.

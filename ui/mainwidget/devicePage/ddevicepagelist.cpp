@@ -252,6 +252,7 @@ DDeviceKeyboardLink *DDevicePage::openKeyboardLink(const hidStructInfoAll &recor
     connect(link, &DDeviceKeyboardLink::sigKeyQuestionsMayBeAnswered, this,
             &DDevicePage::onKeyQuestionsMayBeAnswered);
     connect(link, &DDeviceKeyboardLink::sigProfileWanted, this, &DDevicePage::onProfileWanted);
+    connect(link, &DDeviceKeyboardLink::sigToldValueRefused, this, &DDevicePage::onToldValueRefused);
     connect(link, &DDeviceKeyboardLink::sigTravelLimitsTold, this, &DDevicePage::onTravelLimitsTold);
     connect(link, &DDeviceKeyboardLink::sigConnectionLost, this, &DDevicePage::onKeyboardConnectionLost);
     connect(link, &DDeviceKeyboardLink::sigCommandsTaken, this,

@@ -18,6 +18,8 @@ DStoreSaveFailure::Cause DStoreSaveFailure::causeOf(int error)
     // The refusals of a particular file first: some share their number with a cause of the system.
     if (error == EPERM)
         return Cause::ForeignFile;
+    if (error == DataFile::unchangeable)
+        return Cause::UnchangeableFile;
     if (error == EOVERFLOW)
         return Cause::OversizedFile;
     if (error == DataFile::tooLarge)
@@ -36,6 +38,8 @@ QString DStoreSaveFailure::settingMessage(Cause cause)
     switch (cause) {
     case Cause::ForeignFile:
         return tr("The setting was not saved: its file belongs to another user");
+    case Cause::UnchangeableFile:
+        return tr("The setting was not saved: its file cannot be changed");
     case Cause::OversizedFile:
         return tr("The setting was not saved: its file is far larger than any the program writes");
     case Cause::PastReadBound:
@@ -61,6 +65,8 @@ QString DStoreSaveFailure::causeText(Cause cause)
     switch (cause) {
     case Cause::ForeignFile:
         return tr("the file to be written belongs to another user");
+    case Cause::UnchangeableFile:
+        return tr("the file to be written cannot be changed");
     case Cause::OversizedFile:
         return tr("the file to be written is far larger than any the program writes");
     case Cause::PastReadBound:

@@ -8,7 +8,7 @@
 // export or import of a file the user chose. The store keeps the old file, so a page shows again what it held
 // before the change (the stored setting, or what the keyboard told that the store has not taken yet); the
 // user is told what failed and why: a full disk, a read-only file system, a folder the user may not write, a
-// file refused or one that would grow larger than any the program reads. Every control that writes goes
+// file refused, one that may not change or one that would grow larger than any the program reads. Every control that writes goes
 // through here, so the user meets one wording of each cause everywhere.
 class DStoreSaveFailure
 {
@@ -51,6 +51,7 @@ private:
     enum class Cause {
         Other,
         ForeignFile,
+        UnchangeableFile,
         OversizedFile,
         PastReadBound,
         NotOrdinaryFile,

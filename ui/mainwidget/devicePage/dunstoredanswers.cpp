@@ -10,10 +10,61 @@ DUnstoredAnswers::DUnstoredAnswers(const StoreAgain &storeAgain, QObject *parent
     , m_storeAgain(storeAgain)
 {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (m_waiting && m_storeAgain)
-            m_storeAgain();
-    });
+    connect(&m_timer, &QTimer::timeout, this, [this] { writeAgain(); });
+}
+
+void DUnstoredAnswers::keepTold(const ToldValue &value)
+{
+    m_told.insert(keyOf(value), value);
+    tryLater();
+}
+
+int DUnstoredAnswers::writeAgain()
+{
+    int lastError = 0;
+    for (const Key &key : m_told.keys()) {
+        // A write may take or keep others (the trigger values' take and keep them again).
+        const auto kept = m_told.constFind(key);
+        if (kept == m_told.constEnd())
+            continue;
+        const ToldValue value = kept.value();
+        const int error = value.write ? value.write() : 0;
+        if (error == 0) {
+            m_told.remove(key);
+            if (value.kind != ToldValue::TriggerValues)
+                qDebug().noquote() << QStringLiteral("Told values: what the keyboard told (kind %1) the store refused "
+                                                     "before is stored now in %2, profile %3")
+                                          .arg(value.kind)
+                                          .arg(value.store)
+                                          .arg(value.profile);
+        } else {
+            lastError = error;
+        }
+    }
+    if (m_told.isEmpty())
+        m_delayMs = 0;
+    else
+        tryLater();
+    return lastError;
+}
+
+QList<ToldValue::Kind> DUnstoredAnswers::storeBeforeEnd(int *error)
+{
+    m_timer.stop();
+    const int lastError = m_told.isEmpty() ? 0 : writeAgain();
+    m_timer.stop();
+    if (error)
+        *error = lastError;
+    QList<ToldValue::Kind> refused;
+    for (const ToldValue &value : m_told) {
+        if (!refused.contains(value.kind))
+            refused.append(value.kind);
+    }
+    if (!refused.isEmpty())
+        qWarning().noquote() << QStringLiteral("Told values: the program ends with %1 values the keyboard told that "
+                                               "the store refused; they are not stored")
+                                    .arg(m_told.size());
+    return refused;
 }
 
 void DUnstoredAnswers::keep(const Answers &answers)
@@ -35,6 +86,13 @@ void DUnstoredAnswers::keep(const Answers &answers)
         m_answers.answeredAt = answers.answeredAt;
     }
     m_waiting = true;
+    // The trigger values wait as one write: the page's, which stores the records kept, or keeps them again.
+    m_told.insert(keyOf({ToldValue::TriggerValues, m_answers.store, m_answers.profile, {}}),
+                  {ToldValue::TriggerValues, m_answers.store, m_answers.profile, [this] {
+                       if (m_waiting && m_storeAgain)
+                           m_storeAgain();
+                       return m_waiting ? -1 : 0;
+                   }});
     tryLater();
 }
 
@@ -70,8 +128,11 @@ std::optional<axisTriggerKeyData> DUnstoredAnswers::told(const QString &store, i
 
 DUnstoredAnswers::Answers DUnstoredAnswers::take()
 {
+    if (m_waiting)
+        m_told.remove(keyOf({ToldValue::TriggerValues, m_answers.store, m_answers.profile, {}}));
     m_waiting = false;
-    m_timer.stop();
+    if (m_told.isEmpty())
+        m_timer.stop();
     return std::exchange(m_answers, Answers());
 }
 
@@ -95,9 +156,8 @@ void DUnstoredAnswers::tryLater()
     m_delayMs = m_delayMs == 0 ? FirstTryMs : qMin(2 * m_delayMs, LastTryMs);
     if (m_delayMs == FirstTryMs)
         qDebug().noquote() << QStringLiteral(
-                                  "Trigger: the keyboard's values of profile %1 the store refused are "
-                                  "stored again after %2 ms, then less often, at least every %3 ms")
-                                  .arg(m_answers.profile)
+                                  "Told values: what the keyboard told that the store refused is stored again "
+                                  "after %1 ms, then less often, at least every %2 ms")
                                   .arg(FirstTryMs)
                                   .arg(LastTryMs);
     m_timer.start(m_delayMs);

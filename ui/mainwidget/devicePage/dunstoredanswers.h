@@ -1,18 +1,23 @@
 #pragma once
 
+#include "device/toldvalue.h"
 #include "tovrelxml.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QString>
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <tuple>
 
-// The keyboard's trigger values its store refused (a data folder that was read-only or full while the
-// keyboard's answers came in): the keys show them, so they are kept and stored again, 2 s later, then less
-// often, at least every 16 s, until the store takes them. The timer runs only while answers wait.
+// What the keyboard told of itself that its store refused (a data folder that was read-only or full, a file
+// that may not change): the page shows it, so it is kept and stored again, 2 s later, then less often, at
+// least every 16 s, until the store takes it. Each value waits as the write that stores it (ToldValue); the
+// trigger values are kept as records besides, merged key by key, since the keys show them. What is still
+// refused when the program ends is named to the user (storeBeforeEnd). The timer runs only while a value waits.
 class DUnstoredAnswers : public QObject
 {
     Q_OBJECT
@@ -33,9 +38,17 @@ public:
 
     explicit DUnstoredAnswers(const StoreAgain &storeAgain, QObject *parent = nullptr);
 
+    // Keeps the write of a value the keyboard told that the store refused, over the one of the same kind,
+    // store and profile kept before (the keyboard's last word stands), and tries it again later.
+    void keepTold(const ToldValue &value);
+    // The program ends: everything that waits is tried once more. Returns the kinds the store still refused
+    // (each once), with the error number of the last refusal in `error`.
+    QList<ToldValue::Kind> storeBeforeEnd(int *error = nullptr);
+
     // Keeps `answers`, over the ones of the same store and profile kept before (those of another are
     // dropped: the keyboard's answers belong to one profile at a time), and tries again later.
     void keep(const Answers &answers);
+    // No trigger values wait.
     bool isEmpty() const { return !m_waiting; }
     // What the keyboard told of the key at `row` and `column` under `profile` that `store` has not taken yet:
     // its record, or that the record the store holds is no longer the keyboard's (`stale`). None otherwise.
@@ -53,6 +66,11 @@ public:
     void drop(const char *why);
 
 private:
+    // A kept write is found by its kind, store and profile.
+    using Key = std::tuple<int, QString, int>;
+    static Key keyOf(const ToldValue &value) { return {value.kind, value.store, value.profile}; }
+    // Tries every kept write once; returns the last error number of those still refused (0 when none).
+    int writeAgain();
     void tryLater();
 
     StoreAgain m_storeAgain;
@@ -61,4 +79,5 @@ private:
     bool m_waiting = false;
     Answers m_answers;
     QList<Answers> m_inBatch;
+    QMap<Key, ToldValue> m_told;
 };
