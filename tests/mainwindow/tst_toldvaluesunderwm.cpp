@@ -217,6 +217,28 @@ private slots:
         QCOMPARE(m_keyboard.protocolErrors(), 0);
     }
 
+    // An end the system asks for (SIGTERM, the session's end, a lost display: all reach shutDown()) waits for
+    // nobody: no box, the window goes at once, and what is lost is logged.
+    void anEndTheSystemAsksForWaitsForNobody()
+    {
+        if (!m_window)
+            startProgram();
+        QVERIFY(opened());
+        tovrel::test::FullDisk full;
+        QVERIFY(full.limited());
+        QVERIFY(!toldWhileRefused(SleepTimes, Cause::FullDisk).isEmpty());
+        ProgramLog::take();
+        m_window->shutDown(0);
+        QVERIFY(!m_window->isVisible());
+        const QMessageBox *lost = m_window->findChild<QMessageBox *>(QStringLiteral("toldValuesLostBox"));
+        QVERIFY(!lost || !lost->isVisible());
+        QVERIFY2(ProgramLog::take().join(QLatin1Char('\n')).contains(QStringLiteral("they are not stored")),
+                 "the values lost are not logged");
+        m_road.reset();
+        m_window.reset();
+        QCOMPARE(m_keyboard.protocolErrors(), 0);
+    }
+
     void cleanupTestCase()
     {
         m_road.reset();

@@ -854,20 +854,26 @@ void DMainWidget::on_pushButton_Close_clicked()
         hide();
         return;
     }
-    shutDown();
+    endAsked();
 }
 
 void DMainWidget::onQuitApp()
 {
+    endAsked();
+}
+
+void DMainWidget::endAsked()
+{
+    // What the keyboard told that the store still refuses is lost with the program: the user who asked for
+    // the end reads that first, and the program ends once the box is closed. An end the system asks for
+    // (a signal, the session, a lost display) does not wait for anyone: it is only logged.
+    if (tellToldValuesLost([this] { shutDown(); }))
+        return;
     shutDown();
 }
 
 void DMainWidget::shutDown(int exitCode)
 {
-    // What the keyboard told that the store still refuses is lost with the program: the user reads that
-    // first, and the program ends once the box is closed.
-    if (tellToldValuesLost([this, exitCode] { shutDown(exitCode); }))
-        return;
     // An editor closing hands on a save it still holds; the end then cuts its download off like any other.
     closeDeviceBoundEditors();
     endDeviceWork();

@@ -75,6 +75,8 @@ public:
     // Before the end: when the store still refuses what the keyboard told, the user is told in a box that it
     // is lost, and `then` runs once the box is closed (true); false when nothing is lost or it was told.
     bool tellToldValuesLost(const std::function<void()> &then);
+    // The user asked for the end (Close, tray Quit): told first what will be lost, then shutDown().
+    void endAsked();
     // Adds a source of device arrivals and removals (the constructor adds the udev and folder watches).
     void watchHotplugMonitor(HotplugMonitor *monitor);
     // Shows what start-up found about updates; the automatic offers of this start wait until it is read.
