@@ -504,6 +504,10 @@ private slots:
         QFETCH(LastAct, last);
         setBound(kBoundSeconds);
         const int boundMs = kBoundSeconds * 1000;
+        // Started before the user's last act: on a loaded machine a locker started after it may still be
+        // starting when the bound passes, and ask only once the keyboard is free.
+        ScreenLockerProcess locker;
+        QVERIFY2(locker.start(), qPrintable(locker.errorString()));
         QVERIFY(open(site));
         QStringList typed{QStringLiteral("B")};
         // Measured from just before the key or click went out (the capture saw it later), and from when the
@@ -526,9 +530,6 @@ private slots:
             seenAt = now();
         }
         const QString storedBefore = stored(site);
-
-        ScreenLockerProcess locker;
-        QVERIFY2(locker.start(), qPrintable(locker.errorString()));
         QVERIFY(locker.lock());
         const qint64 lockedAt = locker.waitLocked(boundMs + kLateMs);
         QVERIFY2(lockedAt >= 0, "the screen locker never got the keyboard");
