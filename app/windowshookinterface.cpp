@@ -170,6 +170,7 @@ bool WindowsHookInterface::installHooks()
     if (options.withholdKeys) {
         options.keysForWindows = m_keysForWindows;
         options.letGoAfterMs = DCaptureBound::milliseconds(DDataManager::instance()->getUserConfigFile());
+        options.idleAtStart = endedIdle(m_captureWindow);
     }
     if (!state.source->start(options)) {
         qDebug().noquote()
@@ -188,13 +189,38 @@ bool WindowsHookInterface::installHooks()
 bool WindowsHookInterface::removeHooks()
 {
     HookState &state = hookState();
+    rememberHowCaptureEnds();
     // A key still down, whose press was withheld, stays withheld until it is up (GlobalInputSource::stop):
     // the Escape that ended a macro recording reaches no other window with its release.
     if (state.source)
         state.source->stop();
     state.mouseHooked = false;
-    qApp->removeEventFilter(this);
+    // Clicks are still watched while a window's capture ended without listening: the next one there is
+    // the user's own, and the capture started by it listens.
+    if (!m_idleWindows.isEmpty())
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
     return true;
+}
+
+// A field that lost the focus ends its capture and starts a new one when it gets the focus back. A
+// capture that had let the keyboard go then would take it again with no act of the user, though its note
+// says that only a click does: so the next start for its window starts without the keyboard too.
+void WindowsHookInterface::rememberHowCaptureEnds()
+{
+    const HookState &state = hookState();
+    if (state.receiver() != this || !state.source || !state.source->isRunning() || !m_captureWindow)
+        return;
+    m_idleWindows.removeAll(m_captureWindow);
+    m_idleWindows.removeAll(nullptr);
+    if (state.source->isIdle())
+        m_idleWindows.append(m_captureWindow);
+}
+
+bool WindowsHookInterface::endedIdle(const QWidget *window) const
+{
+    return window && std::find(m_idleWindows.begin(), m_idleWindows.end(), window) != m_idleWindows.end();
 }
 
 int WindowsHookInterface::mode() const
@@ -223,14 +249,21 @@ bool WindowsHookInterface::isCaptureIdle() const
 
 bool WindowsHookInterface::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && !m_clickPending) {
-        const QWidget *window = static_cast<QWidget *>(watched)->window();
-        if (!m_captureWindow || opensFrom(window, m_captureWindow)) {
-            // Told once the click is delivered: what it clicks sees the capture as it was when the user
-            // clicked (a click that takes the keyboard again is not also a click on the button under it).
-            m_clickPending = true;
-            QTimer::singleShot(0, this, &WindowsHookInterface::onUserClicked);
-        }
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    const QWidget *window = static_cast<QWidget *>(watched)->window();
+    // Forgotten at once: the press may have given a field the focus and started its capture already, or
+    // may start one yet (a pop-up it opens); that start listens, or the click below takes the keyboard.
+    m_idleWindows.erase(std::remove_if(m_idleWindows.begin(), m_idleWindows.end(),
+                                       [window](const QPointer<QWidget> &idle) {
+                                           return !idle || opensFrom(window, idle);
+                                       }),
+                        m_idleWindows.end());
+    if (!m_clickPending && (!m_captureWindow || opensFrom(window, m_captureWindow))) {
+        // Told once the click is delivered: what it clicks sees the capture as it was when the user
+        // clicked (a click that takes the keyboard again is not also a click on the button under it).
+        m_clickPending = true;
+        QTimer::singleShot(0, this, &WindowsHookInterface::onUserClicked);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -31,6 +31,9 @@ struct HostMouseEvent;
 // A capture that withholds keys lets the keyboard go once the user has neither typed a key nor clicked in
 // the capture's windows for the bound of the user configuration (DCaptureBound), so that a screen locker
 // can always take it; it says so with sigCaptureIdle, and a click in its windows takes the keyboard again.
+// Only a click does: a capture that ends while it does not listen (its field lost the focus, its window
+// was left) and starts again for the same window before the user clicked there starts without the
+// keyboard as well, however the focus came back (a locker unlocked, the window manager, Alt+Tab).
 class WindowsHookInterface : public QObject
 {
     Q_OBJECT
@@ -43,7 +46,9 @@ public:
     // Stores the mode, forgets which keys are down and starts the watch. False when the desktop cannot be
     // watched (no X display, for one); the reason is logged. Callers stop the hook first.
     bool startHook(int mode);
-    // The same for a capture that takes keys only while `field`'s window has the input focus.
+    // The same for a capture that takes keys only while `field`'s window has the input focus. It starts
+    // not listening (isCaptureIdle()) when the last capture of that window ended so and no click came
+    // in it since.
     bool startHook(int mode, QWidget *field);
     // Stops the watch and lets go of the keyboard (of a withheld key still down, once it is up); always
     // true.
@@ -92,6 +97,8 @@ protected:
 
 private:
     void onUserClicked();
+    void rememberHowCaptureEnds();
+    bool endedIdle(const QWidget *window) const;
     static void keyboardHookProc(const HostKeyEvent &event);
     static void mouseHookProc(const HostMouseEvent &event);
     static void keyboardWaitProc(bool waiting);
@@ -102,5 +109,8 @@ private:
     QVector<quintptr> m_keysForWindows;
     // The window of the field the capture was started for; null: every window of the program.
     QPointer<QWidget> m_captureWindow;
+    // The windows whose capture ended without listening, each until a click in it: a capture started for
+    // one again does not listen either.
+    QVector<QPointer<QWidget>> m_idleWindows;
     bool m_clickPending = false;
 };

@@ -8,7 +8,7 @@ bool FakeInputSource::start(const Options &options)
 {
     ++m_startCount;
     m_options = options;
-    m_idle = false;
+    m_idle = options.startsIdle();
     m_userActs = 0;
     if (m_nextError != NoError) {
         setError(m_nextError, QStringLiteral("start refused by the test"));

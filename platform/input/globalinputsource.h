@@ -31,6 +31,12 @@ public:
         // with userActed()), so that another program that needs it, a screen locker above all, gets it.
         // 0: no bound.
         int letGoAfterMs = 0;
+        // With a bound: the source starts as one whose bound passed (isIdle()), without the keyboard, and
+        // takes it only at userActed(). For a capture that let the keyboard go and ended without a click in
+        // it since, started again for the same windows (its field got the focus back).
+        bool idleAtStart = false;
+
+        bool startsIdle() const { return withholdKeys && letGoAfterMs > 0 && idleAtStart; }
     };
 
     enum Error {

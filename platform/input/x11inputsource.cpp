@@ -68,7 +68,10 @@ bool X11InputSource::start(const Options &options)
     m_canType = XTestQueryExtension(display, &event, &error, &major, &minor);
     m_options = options;
     m_reporting = true;
-    m_idle = false;
+    m_idle = options.startsIdle();
+    if (m_idle)
+        qDebug() << "X11 input: the capture starts without the keyboard, which it let go at its bound; a "
+                    "click in it takes the keyboard again";
     startIdleBound();
     if (options.withholdKeys) {
         m_focus.follow(display, options.keysForWindows);
@@ -99,7 +102,7 @@ bool X11InputSource::takeOver(const Options &options)
     m_retryGrab.stop();
     m_letGoBound.stop();
     m_pastBound = false;
-    m_idle = false;
+    m_idle = options.startsIdle();
     startIdleBound();
     return true;
 }

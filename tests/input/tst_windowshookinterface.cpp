@@ -286,6 +286,67 @@ private slots:
         QCOMPARE(source()->userActs(), 1);
     }
 
+    // A field that lost the focus ends its capture and starts another when it gets the focus back: one that
+    // had let the keyboard go starts again without it, until a click in its window (or for another window).
+    void aCaptureThatLetGoStartsAgainWithoutTheKeyboardUntilAClick_data()
+    {
+        QTest::addColumn<bool>("letGo");
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<bool>("idleAgain");
+        QTest::newRow("let go, focus back") << true << "nothing" << true;
+        QTest::newRow("let go, a click in another window, focus back") << true << "other" << true;
+        QTest::newRow("let go, a click in its window, focus back") << true << "field" << false;
+        QTest::newRow("let go, a capture for another window, focus back") << true << "another capture" << true;
+        QTest::newRow("listening, focus back") << false << "nothing" << false;
+    }
+
+    void aCaptureThatLetGoStartsAgainWithoutTheKeyboardUntilAClick()
+    {
+        QFETCH(bool, letGo);
+        QFETCH(QString, between);
+        QFETCH(bool, idleAgain);
+        QWidget window;
+        auto *field = new QLineEdit(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget other;
+        auto *otherField = new QLineEdit(&other);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        WindowsHookInterface hook;
+        QSignalSpy keys(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+        QVERIFY(hook.startHook(2, field));
+        if (letGo)
+            source()->passBound();
+        hook.stopHook();
+        if (between == QLatin1String("other")) {
+            QTest::mouseClick(&other, Qt::LeftButton);
+        } else if (between == QLatin1String("field")) {
+            QTest::mouseClick(field, Qt::LeftButton);
+        } else if (between == QLatin1String("another capture")) {
+            QVERIFY(hook.startHook(2, otherField));
+            QVERIFY(!hook.isCaptureIdle());
+            hook.stopHook();
+        }
+        QCoreApplication::processEvents();
+
+        QVERIFY(hook.startHook(2, field));
+        QCOMPARE(hook.isCaptureIdle(), idleAgain);
+        QCOMPARE(source()->isWithholdingKeys(), !idleAgain);
+        source()->injectKey(press(VkA));
+        QCOMPARE(keys.count(), idleAgain ? 0 : 1);
+        if (idleAgain) {
+            // Only the click takes it, as the capture's note says.
+            QSignalSpy idle(&hook, &WindowsHookInterface::sigCaptureIdle);
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTRY_COMPARE(idle.count(), 1);
+            QCOMPARE(idle.at(0).at(0).toBool(), false);
+            source()->injectKey(press(VkHome));
+            QCOMPARE(keys.count(), 1);
+        }
+        hook.stopHook();
+    }
+
     // The source outlives the stop (a withheld key may still be down) and is the one the next start
     // takes up; the hook's end deletes it.
     void receiverMayStopTheHookInsideAnEvent()

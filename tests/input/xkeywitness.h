@@ -16,6 +16,8 @@ public:
     XKeyWitness &operator=(const XKeyWitness &) = delete;
 
     bool isOpen() const;
+    // Its X window.
+    XID window() const { return m_window; }
     // Gives the window the input focus; true once the server says it has it.
     bool takeFocus();
     // Holds the keyboard as an open menu of another program would (true once the server granted it), and

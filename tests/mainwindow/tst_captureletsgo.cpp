@@ -1,3 +1,4 @@
+#include "../input/xkeywitness.h"
 #include "../input/xtestinjector.h"
 #include "../look/lookroad.h"
 #include "app/dappllication.h"
@@ -35,6 +36,7 @@
 #include <cstring>
 
 using looktest::LookRoad;
+using tovrel::test::askWindowManagerToActivate;
 using tovrel::test::realClick;
 using tovrel::test::ScreenLockerProcess;
 using tovrel::test::VirtualKeyboardProcess;
@@ -54,6 +56,10 @@ constexpr int kOpenMs = 15000;
 constexpr int kLateMs = 4000;
 // Both sides count whole milliseconds.
 constexpr int kRoundingMs = 2;
+// How long the locker keeps the screen locked, as a user away for a while; and how long after the
+// keyboard came back nothing of the program may take it.
+constexpr int kLockedMs = 3000;
+constexpr int kNothingTakenMs = 1500;
 
 constexpr int LinuxLeftCtrl = 29;
 constexpr int LinuxB = 48;
@@ -185,6 +191,8 @@ private:
     {
         return site == Site::MacroOperateField || site == Site::MacroPressKeyField || site == Site::Recording;
     }
+
+    static bool isPopUp(Site site) { return site == Site::RemapPopUp || site == Site::CombinationPopUp; }
 
     static void setBound(int seconds)
     {
@@ -387,6 +395,62 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!keysPage()->isKeyboardHeld(), kOpenMs);
     }
 
+    // The user came back to a capture that had let the keyboard go (a locker unlocked, the window manager
+    // gave the window back): nothing takes the keyboard and no key reaches the capture until a click in
+    // it, which takes the keyboard again; a key then works. A pop-up closed when the program lost the focus,
+    // its capture with it: the click into its field opens it listening.
+    void nothingTakenUntilAClick(Site site, QStringList typed, const QString &storedBefore)
+    {
+        QVERIFY2(tovrel::test::holdsFor([&] { return !keysPage()->isKeyboardHeld(); }, kNothingTakenMs),
+                 "the keyboard was taken again with no click");
+        QVERIFY(m_keys.keyboardIsFree());
+        if (isPopUp(site)) {
+            QVERIFY(!stillOpen(site));
+        } else {
+            QVERIFY(stillOpen(site));
+            QVERIFY(keysPage()->isCaptureIdle());
+            QVERIFY(note(site)->isVisible());
+            QCOMPARE(note(site)->text(),
+                     QStringLiteral("No longer listening to the keyboard: click here to listen again"));
+        }
+        if (site == Site::Recording)
+            QCOMPARE(m_editor->form()->label->text(), QStringLiteral("Go on recording"));
+        // A key typed before the click reaches the program as an ordinary key, and the capture does not
+        // take it.
+        {
+            KeyArrivals arrivals(Qt::Key_X);
+            m_keys.tap(LinuxX);
+            QTRY_COMPARE_WITH_TIMEOUT(arrivals.count(), 1, kOpenMs);
+        }
+        QCOMPARE(shown(site), shownAfter(site, typed));
+        QCOMPARE(stored(site), storedBefore);
+        QVERIFY(!keysPage()->isKeyboardHeld());
+
+        QVERIFY(realClick(isPopUp(site) ? capturePage(site)->captureEdit() : clickToListen(site)));
+        QTRY_VERIFY_WITH_TIMEOUT(keysPage()->isKeyboardHeld() && !keysPage()->isCaptureIdle(), kOpenMs);
+        QVERIFY(!note(site)->isVisible());
+        QVERIFY(stillOpen(site));
+        typed << QStringLiteral("C");
+        typeInto(site, LinuxC);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(site), shownAfter(site, typed), kOpenMs);
+        if (!isMacroSite(site))
+            QTRY_VERIFY2_WITH_TIMEOUT(stored(site) != storedBefore, qPrintable(stored(site)), kOpenMs);
+        else
+            QCOMPARE(stored(site), storedBefore);
+        end(site);
+        if (site == Site::Recording)
+            QCOMPARE(stored(site), shownAfter(site, typed));
+        QCOMPARE(m_keyboard.protocolErrors(), 0);
+    }
+
+    // The window manager activates `window` as when the user picks it; true once `done` holds.
+    static bool activate(unsigned long window, const std::function<bool()> &done)
+    {
+        return tovrel::test::waitUntil(
+            [&] { return done() || (askWindowManagerToActivate(window) && tovrel::test::waitUntil(done, 1000)); },
+            kOpenMs);
+    }
+
     // Waits, with the event loop running, until the monotonic clock reads `at`.
     static void waitUntilTime(qint64 at)
     {
@@ -440,6 +504,10 @@ private slots:
         QFETCH(LastAct, last);
         setBound(kBoundSeconds);
         const int boundMs = kBoundSeconds * 1000;
+        // Started before the user's last act: on a loaded machine a locker started after it may still be
+        // starting when the bound passes, and ask only once the keyboard is free.
+        ScreenLockerProcess locker;
+        QVERIFY2(locker.start(), qPrintable(locker.errorString()));
         QVERIFY(open(site));
         QStringList typed{QStringLiteral("B")};
         // Measured from just before the key or click went out (the capture saw it later), and from when the
@@ -462,9 +530,6 @@ private slots:
             seenAt = now();
         }
         const QString storedBefore = stored(site);
-
-        ScreenLockerProcess locker;
-        QVERIFY2(locker.start(), qPrintable(locker.errorString()));
         QVERIFY(locker.lock());
         const qint64 lockedAt = locker.waitLocked(boundMs + kLateMs);
         QVERIFY2(lockedAt >= 0, "the screen locker never got the keyboard");
@@ -477,45 +542,44 @@ private slots:
         QVERIFY2(lockedAt - seenAt <= boundMs + kLateMs, qPrintable(when));
         QVERIFY2(locker.refusedBeforeLocked() > 0, "the capture held no keyboard for the locker to wait for");
 
-        // It says so where the user looks, is still open, and stored nothing.
-        QTRY_VERIFY_WITH_TIMEOUT(keysPage()->isCaptureIdle(), kOpenMs);
-        QVERIFY(!keysPage()->isKeyboardHeld());
-        QVERIFY(stillOpen(site));
-        QVERIFY(note(site)->isVisible());
-        QCOMPARE(note(site)->text(),
-                 QStringLiteral("No longer listening to the keyboard: click here to listen again"));
-        if (site == Site::Recording)
-            QCOMPARE(m_editor->form()->label->text(), QStringLiteral("Go on recording"));
-        QCOMPARE(stored(site), storedBefore);
+        // The user is away while the screen is locked, and comes back.
+        waitUntilTime(lockedAt + kLockedMs);
+        QVERIFY(locker.isLocked());
         QVERIFY(locker.unlock());
+        nothingTakenUntilAClick(site, typed, storedBefore);
+    }
 
-        // A key typed before the click reaches the program as an ordinary key, and the capture does not
-        // take it.
-        {
-            KeyArrivals arrivals(Qt::Key_X);
-            m_keys.tap(LinuxX);
-            QTRY_COMPARE_WITH_TIMEOUT(arrivals.count(), 1, kOpenMs);
-        }
-        QCOMPARE(shown(site), shownAfter(site, typed));
-        QCOMPARE(stored(site), storedBefore);
-        QVERIFY(keysPage()->isCaptureIdle());
+    // The window manager gives the focus to another program's window and back after the capture let the
+    // keyboard go: the focus coming back takes nothing, a click in the capture does.
+    void theFocusComingBackTakesNothing_data()
+    {
+        QTest::addColumn<Site>("site");
+        for (const Site site : {Site::RemapPopUp, Site::CombinationPopUp, Site::MacroOperateField,
+                                Site::MacroPressKeyField, Site::Recording})
+            QTest::newRow(siteName(site)) << site;
+    }
 
-        // A click takes the keyboard again, and a key then works.
-        QVERIFY(realClick(clickToListen(site)));
-        QTRY_VERIFY_WITH_TIMEOUT(keysPage()->isKeyboardHeld() && !keysPage()->isCaptureIdle(), kOpenMs);
-        QVERIFY(!note(site)->isVisible());
-        QVERIFY(stillOpen(site));
-        typed << QStringLiteral("C");
-        typeInto(site, LinuxC);
+    void theFocusComingBackTakesNothing()
+    {
+        QFETCH(Site, site);
+        setBound(kBoundSeconds);
+        QVERIFY(open(site));
+        const QStringList typed{QStringLiteral("B")};
+        typeInto(site, LinuxB);
         QTRY_COMPARE_WITH_TIMEOUT(shown(site), shownAfter(site, typed), kOpenMs);
-        if (!isMacroSite(site))
-            QTRY_VERIFY2_WITH_TIMEOUT(stored(site) != storedBefore, qPrintable(stored(site)), kOpenMs);
-        else
-            QCOMPARE(stored(site), storedBefore);
-        end(site);
-        if (site == Site::Recording)
-            QCOMPARE(stored(site), shownAfter(site, typed));
-        QCOMPARE(m_keyboard.protocolErrors(), 0);
+        const QString storedBefore = stored(site);
+        QTRY_VERIFY_WITH_TIMEOUT(keysPage()->isCaptureIdle(), kBoundSeconds * 1000 + kOpenMs);
+
+        QWidget *window = isMacroSite(site) ? static_cast<QWidget *>(m_editor) : m_window;
+        {
+            XKeyWitness other;
+            QVERIFY(other.isOpen());
+            QVERIFY2(activate(other.window(), [] { return !QApplication::activeWindow(); }),
+                     "the program kept the focus");
+            QVERIFY2(activate(window->winId(), [&] { return QApplication::activeWindow() == window; }),
+                     "the window manager did not give the window back");
+        }
+        nothingTakenUntilAClick(site, typed, storedBefore);
     }
 
     // The advanced keys' and SnapTap's key fields take a key by a click on a listed key: chosen, they hold

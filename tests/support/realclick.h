@@ -37,4 +37,13 @@ inline bool realClick(QWidget *widget, QPoint at = QPoint(-1, -1))
     return realClickAt(widget->mapToGlobal(at));
 }
 
+// Asks the window manager to activate the X window `window`, as when the user picks it (Alt+Tab, the task
+// bar); returns once asked. A window mapped a moment ago may not be managed yet and is not activated: the
+// caller waits for what the activation brings and asks again. Needs xdotool and a window manager.
+inline bool askWindowManagerToActivate(unsigned long window)
+{
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("windowactivate"), QString::number(window)}) == 0;
+}
+
 } // namespace tovrel::test

@@ -617,6 +617,8 @@ void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook)
     if (!result)
         endCapture();
     hub->setMacroRecordKeyboardWaiting(result && m_hook.isWaitingForKeyboard());
+    // A key field that let the keyboard go and got the focus back still does not listen.
+    hub->setMacroRecordCaptureIdle(result && m_hook.isCaptureIdle());
     hub->setMacroRecordHookResult(result);
 }
 
@@ -633,7 +635,12 @@ void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
         startHook(3, m_combinationPage->captureEdit());
     else
         endCapture();
-    if (captureRuns() && m_hook.isWaitingForKeyboard())
+    if (!captureRuns())
+        return;
+    // Opened again without a click in the window whose capture let the keyboard go (by the keyboard):
+    // the pop-up says that it does not listen.
+    onCaptureIdle(m_hook.isCaptureIdle());
+    if (m_hook.isWaitingForKeyboard())
         tellKeyboardWaiting(true);
 }
 
