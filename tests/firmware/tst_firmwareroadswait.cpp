@@ -54,7 +54,8 @@ constexpr int kHeldMs = 60000;
 // the bootloader's identity question, which the device library bounds at 1 s (it took 0 to 8 ms there), and
 // the box it opens. Counted in time on the clock, the gaps grew with the machine's load: 2.25 s once in a
 // sanitizer build beside other work, and up to 1.4 s here beside twelve busy loops while the window built a
-// keyboard's pages, all of it work of the window's own stretched by the time it stood ready for a processor.
+// keyboard's pages, all of it work of the window's own stretched by the time it stood ready for a processor;
+// and 1.6 s beside twenty busy loops of waits for the X server while it stood ready (see GapMeter).
 // The 3.6 s once seen on the arrival were measured across the test's own blocking questions to the virtual
 // keyboard while it switched to its upgrade mode as well; the test's own work is not counted.
 constexpr qint64 kLongestGapMs = 1500;
