@@ -14,6 +14,14 @@ void AnswerFilter::setDelay(uint8_t kind, int ms, int maxMs)
     m_delay.insert(kind, qMakePair(least, qMax(least, maxMs)));
 }
 
+void AnswerFilter::setHeld(uint8_t kind, bool held)
+{
+    if (held)
+        m_held.insert(kind);
+    else
+        m_held.remove(kind);
+}
+
 int AnswerFilter::decide(uint8_t kind, qint64 nowMs)
 {
     int &drop = m_drop[kind];
@@ -23,6 +31,8 @@ int AnswerFilter::decide(uint8_t kind, qint64 nowMs)
         ++m_dropped[kind];
         return Drop;
     }
+    if (m_held.contains(kind))
+        return Hold;
     const QPair<int, int> range = m_delay.value(kind, qMakePair(0, 0));
     if (range.second == 0)
         return 0;

@@ -49,6 +49,9 @@ void VirtualKeyboardDevice::registerOnboardVerbs()
         2, [this](uint8_t kind, const QVector<int> &values) {
             m_keyboard->answerFilter().setDelay(kind, values[0], values.value(1));
         });
+    kindVerb(QStringLiteral("ack-hold"),
+             QStringLiteral("ack-hold KIND ON (KIND in hex; ON 1: hold its answers back, 0: send those held)"), 1, 1,
+             [this](uint8_t kind, const QVector<int> &values) { m_keyboard->holdAnswers(kind, values[0] != 0); });
     kindVerb(QStringLiteral("lose-report"),
              QStringLiteral(
                  "lose-report KIND SUB PACKET (KIND in hex; the next such report is lost, neither taken "

@@ -64,6 +64,10 @@ void VirtualKeyboard::answer(const Report &report)
     const int kindDelayMs = m_answerFilter.decide(report.command(), m_clock.elapsed());
     if (kindDelayMs == AnswerFilter::Drop)
         return;
+    if (kindDelayMs == AnswerFilter::Hold) {
+        m_heldAnswers.append({report.toByteArray(), m_powerCycle});
+        return;
+    }
     if (m_dropAnswers != 0) {
         if (m_dropAnswers > 0)
             --m_dropAnswers;
@@ -79,6 +83,21 @@ void VirtualKeyboard::answer(const Report &report)
         if (cycle == m_powerCycle)
             emit reportOut(bytes);
     });
+}
+
+void VirtualKeyboard::holdAnswers(uint8_t kind, bool held)
+{
+    m_answerFilter.setHeld(kind, held);
+    if (held)
+        return;
+    QList<QPair<QByteArray, int>> kept;
+    for (const auto &answer : qAsConst(m_heldAnswers)) {
+        if (uint8_t(answer.first.at(1)) != kind)
+            kept.append(answer);
+        else if (answer.second == m_powerCycle)
+            emit reportOut(answer.first);
+    }
+    m_heldAnswers = kept;
 }
 
 void VirtualKeyboard::losePower()

@@ -57,6 +57,9 @@ public:
     bool isSilent() const { return m_silent; }
     // Drops or delays the answers of one kind only (acknowledgements, for example).
     AnswerFilter &answerFilter() { return m_answerFilter; }
+    // Holds back the answers of one kind until told to send them (a test that has to act while the program
+    // waits for such an answer, however slow the machine): the end of the hold sends those held, in order.
+    void holdAnswers(uint8_t kind, bool held);
     // Loses a chosen report on its way in: neither taken nor answered.
     ReportLoss &reportLoss() { return m_reportLoss; }
     void sendStatusReport();
@@ -123,5 +126,7 @@ private:
     int m_dropAnswers = 0;
     bool m_silent = false;
     AnswerFilter m_answerFilter;
+    // Answers held back by their kind, with the power cycle they were made in.
+    QList<QPair<QByteArray, int>> m_heldAnswers;
     ReportLoss m_reportLoss;
 };

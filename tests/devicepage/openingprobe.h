@@ -3,6 +3,8 @@
 #include "devicepagefixture.h"
 #include "relaysupport.h"
 
+#include "device/ddevicekeyboardlink.h"
+
 #include "tovrelprotocol.h"
 
 #include <QTest>
@@ -11,7 +13,10 @@
 
 // Runs an action once, inside the opening of a keyboard: once the page, opening it, has prepared its data
 // folder and asks it for its keys' values, which the keyboard leaves unanswered so that the opening goes
-// on waiting. With `answerAfter`, the keyboard answers again after the action, so the opening can end.
+// on waiting. The action falls while that first question is still open: the keyboard has it, and the link
+// has not given it up at its bound yet. The keyboard's record of the question may come late on a busy
+// machine, after the bound passed; looked at on its own, the action fell during a later question. With
+// `answerAfter`, the keyboard answers again after the action, so the opening can end.
 class OpeningProbe
 {
 public:
@@ -31,6 +36,12 @@ public:
             DDevicePage *page = pageOf();
             if (m_ran || !page || !page->isOpeningKeyboard() || queries() == before)
                 return;
+            // Told on the window's thread, as the bound is: the question is still open when the action runs.
+            const DDeviceKeyboardLink *link = page->getKeyboardLinkMap().value(keyboard->devicePath());
+            if (!link || link->isSilentToKeyQuestions()) {
+                m_missed = true;
+                return;
+            }
             m_ran = true;
             m_probe.stop();
             action(page);
@@ -41,9 +52,16 @@ public:
     }
     bool isReady() const { return m_ready; }
     bool ran() const { return m_ran; }
+    // Why it did not run: the question the keyboard recorded had been given up before the probe saw it.
+    const char *whyNot() const
+    {
+        return m_missed ? "the question was given up before the keyboard's record of it came"
+                        : "the opening asked no key while the probe looked";
+    }
 
 private:
     QTimer m_probe;
     bool m_ready = false;
     bool m_ran = false;
+    bool m_missed = false;
 };

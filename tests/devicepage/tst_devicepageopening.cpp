@@ -194,7 +194,7 @@ private slots:
             answersAgain);
         QVERIFY(probe.isReady());
         page = fixture.startPage();
-        QVERIFY(probe.ran());
+        QVERIFY2(probe.ran(), probe.whyNot());
         QVERIFY(DevicePageFixture::waitUntilOpened(page, keyboard->devicePath()));
         QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->getProfileIndex(), 2, DevicePageFixture::OpenTimeoutMs);
         if (answersAgain) {

@@ -10,6 +10,7 @@
 #include "testenvironment.h"
 #include "testmain.h"
 #include "testreleasekey.h"
+#include "timefactor.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/mainwidget/firmware/dfirmwareupgrademanager.h"
@@ -31,6 +32,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fw = tovrel::sdk::firmware;
@@ -51,7 +54,8 @@ constexpr int kHeldMs = 60000;
 // the bootloader's identity question, which the device library bounds at 1 s (it took 0 to 8 ms there), and
 // the box it opens. Counted in time on the clock, the gaps grew with the machine's load: 2.25 s once in a
 // sanitizer build beside other work, and up to 1.4 s here beside twelve busy loops while the window built a
-// keyboard's pages, all of it work of the window's own stretched by the time it stood ready for a processor.
+// keyboard's pages, all of it work of the window's own stretched by the time it stood ready for a processor;
+// and 1.6 s beside twenty busy loops of waits for the X server while it stood ready (see GapMeter).
 // The 3.6 s once seen on the arrival were measured across the test's own blocking questions to the virtual
 // keyboard while it switched to its upgrade mode as well; the test's own work is not counted.
 constexpr qint64 kLongestGapMs = 1500;
@@ -66,11 +70,57 @@ QString downloadFolder()
     return DDataManager::instance()->getDownloadDirPath();
 }
 
+// The time a process's threads stood ready for a processor, in ns, summed; 0 where the kernel keeps none.
+// `named`: only the threads of these names (all when empty).
+qint64 readyTimeOf(const QString &process, const QStringList &named = {})
+{
+    qint64 ready = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task/").arg(process);
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks + task + QStringLiteral("/comm"));
+        if (!named.isEmpty() && (!name.open(QIODevice::ReadOnly) ||
+                                 !named.contains(QString::fromLatin1(name.readAll().trimmed()))))
+            continue;
+        QFile file(tasks + task + QStringLiteral("/schedstat"));
+        if (file.open(QIODevice::ReadOnly))
+            ready += file.readAll().simplified().split(' ').value(1).toLongLong();
+    }
+    return ready;
+}
+
+// The X server this process talks to: the peer of its sockets whose process is an X server. Empty without
+// one (no display, another platform).
+QString xServerProcess()
+{
+    const QString fds = QStringLiteral("/proc/self/fd");
+    for (const QString &fd : QDir(fds).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const QByteArray path = QFile::encodeName(fds + QLatin1Char('/') + fd);
+        if (readlink(path.constData(), target, sizeof target - 1) <= 0 || qstrncmp(target, "socket:", 7) != 0)
+            continue;
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (getsockopt(fd.toInt(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid <= 0)
+            continue;
+        QFile name(QStringLiteral("/proc/%1/comm").arg(peer.pid));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed().startsWith('X'))
+            return QString::number(peer.pid);
+    }
+    return {};
+}
+
 // How long the window's thread left its events waiting: a timer on it every 50 ms, the largest distance
-// between two of its turns recorded. A gap counts what the thread did meanwhile, ran or waited, and not the
-// time it stood ready while the machine's other work had the processors: the kernel keeps both times for
-// each thread. A busy machine stretches a gap by many times the thread's own work; a road that waits for
-// the server on the window's thread waits just as long on a calm one.
+// between two of its turns recorded. A gap counts what the thread did meanwhile, ran or waited, and not
+// what the machine's other work made of it: the time the thread stood ready while others had the
+// processors, and the part of its waits that its peers stood ready. The window's thread waits for its peers
+// as part of its ordinary work: for the X server on every round trip (a widget shown asks it where the
+// pointer is), and for Qt's threads that read the X connection and the session bus; on a busy machine
+// those waits grew to 1.6 s beside twenty busy loops, each a wait for a process or thread that stood
+// ready. The program's other threads are no such peers: their time ready would hide a road that waits on
+// the window's thread for one of them. A road that waits for the update server on the window's thread waits as long on a calm machine,
+// with no peer ready meanwhile. The kernel keeps each thread's time on a processor and time ready for one.
+// The thread's running counts at this build's pace: the sanitizers stretch it by their time factor
+// (timefactor.h, 3), not its waits for the server.
 class GapMeter
 {
 public:
@@ -82,6 +132,7 @@ public:
     void start()
     {
         m_longest = Gap();
+        m_xServer = xServerProcess();
         m_road.start();
         restart();
         m_timer.start();
@@ -98,13 +149,18 @@ public:
         return QStringLiteral(
                    "the window's events waited %1 ms of the window's thread's own time, until %2 ms "
                    "into the road (bound %3 ms); the gap lasted %4 ms, of which the thread ran %5 ms "
-                   "and stood ready for a processor %6 ms")
+                   "(time factor %6), stood ready for a processor %7 ms and waited %8 ms, while its "
+                   "peers (the X server%9, Qt's X and session bus threads) stood ready %10 ms")
             .arg(m_longest.ownMs)
             .arg(m_longest.endMs)
             .arg(kLongestGapMs)
             .arg(m_longest.wallMs)
             .arg(m_longest.ranMs)
-            .arg(m_longest.readyMs);
+            .arg(tovrel::test::timeFactor())
+            .arg(m_longest.readyMs)
+            .arg(m_longest.waitedMs)
+            .arg(m_xServer.isEmpty() ? QStringLiteral(": none found") : QStringLiteral(" ") + m_xServer)
+            .arg(m_longest.peersReadyMs);
     }
     // The test's own work meanwhile (a picture of the screen, a question to the keyboard) is no wait of
     // the road: its time is not counted.
@@ -119,39 +175,55 @@ public:
 private:
     struct Gap
     {
-        qint64 ownMs = 0; // ran or waited
+        qint64 ownMs = 0; // ran, at this build's pace, or waited while no peer stood ready
         qint64 wallMs = 0;
         qint64 ranMs = 0;
         qint64 readyMs = 0; // runnable, but another thread had the processor
+        qint64 waitedMs = 0;
+        qint64 peersReadyMs = 0;
         qint64 endMs = 0;
     };
-    // This thread's time on a processor and time ready for one, in ns; both -1 where the kernel keeps none.
-    static QPair<qint64, qint64> threadTimes()
+    struct Times
+    {
+        qint64 ran = -1; // ns; -1 where the kernel keeps none
+        qint64 ready = -1;
+        qint64 peersReady = 0;
+    };
+    // This thread's time on a processor and time ready for one, and its peers' time ready.
+    Times times() const
     {
         QFile file(QStringLiteral("/proc/thread-self/schedstat"));
         if (!file.open(QIODevice::ReadOnly))
-            return {-1, -1};
+            return {};
         const QList<QByteArray> fields = file.readAll().simplified().split(' ');
         bool ran = false;
         bool ready = false;
-        const QPair<qint64, qint64> times{fields.value(0).toLongLong(&ran),
-                                          fields.value(1).toLongLong(&ready)};
-        return ran && ready ? times : QPair<qint64, qint64>{-1, -1};
+        Times now{fields.value(0).toLongLong(&ran), fields.value(1).toLongLong(&ready), 0};
+        if (!ran || !ready)
+            return {};
+        // Qt's threads that read the X connection and the session bus for the window's thread.
+        now.peersReady = readyTimeOf(QStringLiteral("self"),
+                                     {QStringLiteral("QXcbEventQueue"), QStringLiteral("QDBusConnection")});
+        if (!m_xServer.isEmpty())
+            now.peersReady += readyTimeOf(m_xServer);
+        return now;
     }
     void restart()
     {
         m_since.start();
-        m_times = threadTimes();
+        m_times = times();
     }
     void noteGap()
     {
         Gap gap;
         gap.wallMs = m_since.elapsed();
-        const QPair<qint64, qint64> times = threadTimes();
-        const bool known = times.first >= 0 && m_times.first >= 0;
-        gap.ranMs = known ? (times.first - m_times.first) / 1000000 : gap.wallMs;
-        gap.readyMs = known ? (times.second - m_times.second) / 1000000 : 0;
-        gap.ownMs = gap.wallMs - gap.readyMs;
+        const Times now = times();
+        const bool known = now.ran >= 0 && m_times.ran >= 0;
+        gap.ranMs = known ? (now.ran - m_times.ran) / 1000000 : gap.wallMs;
+        gap.readyMs = known ? (now.ready - m_times.ready) / 1000000 : 0;
+        gap.waitedMs = qMax<qint64>(0, gap.wallMs - gap.ranMs - gap.readyMs);
+        gap.peersReadyMs = known ? (now.peersReady - m_times.peersReady) / 1000000 : 0;
+        gap.ownMs = gap.ranMs / tovrel::test::timeFactor() + qMax<qint64>(0, gap.waitedMs - gap.peersReadyMs);
         gap.endMs = m_road.elapsed();
         restart();
         if (gap.ownMs > m_longest.ownMs)
@@ -161,7 +233,8 @@ private:
     QTimer m_timer;
     QElapsedTimer m_road;
     QElapsedTimer m_since;
-    QPair<qint64, qint64> m_times{-1, -1};
+    QString m_xServer;
+    Times m_times;
     Gap m_longest;
 };
 

@@ -880,11 +880,11 @@ private slots:
                                  kListedMs);
         QVERIFY(session.keyboard.unplug());
         QTRY_VERIFY_WITH_TIMEOUT(!page->getKeyboardLinkMap().contains(path), kListedMs);
-        // The serial answer (0x15) comes late enough for the press to fall while the link is made; or never.
+        // The serial answer (0x15) is held back until the press fell while the link is made; or never comes.
+        // A hold for a time would end on a busy machine before the window, building the keyboard's row and
+        // link, let the test see the link and press.
         const QString serialAnswers =
-            keyboardDoes == QLatin1String("silent")
-                ? QStringLiteral("ack-drop 15 -1")
-                : QStringLiteral("ack-delay 15 %1").arg(tovrel::test::scaledMs(1000));
+            keyboardDoes == QLatin1String("silent") ? QStringLiteral("ack-drop 15 -1") : QStringLiteral("ack-hold 15 1");
         QVERIFY(session.keyboard.commandOk(serialAnswers));
         QVERIFY(session.keyboard.plug());
         if (keyboardDoes == QLatin1String("settling")) {
@@ -907,6 +907,7 @@ private slots:
         if (keyboardDoes == QLatin1String("told") || keyboardDoes == QLatin1String("settling")) {
             if (keyboardDoes == QLatin1String("told"))
                 saveShots(*session.window, *dialog, QStringLiteral("firmware-waits-for-link"));
+            QVERIFY(session.keyboard.commandOk(QStringLiteral("ack-hold 15 0")));
             QVERIFY2(reports.succeeded.wait(kUpgradeMs) || tovrel::test::printSeen(session.whatItSaw()),
                      "the keyboard waited for was not written");
             QVERIFY(showsComplete(row));
