@@ -10,6 +10,7 @@
 #include "reporttrace.h"
 #include "testenvironment.h"
 #include "testmain.h"
+#include "timefactor.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "virtualkeyboardprocess.h"
 #include "wait.h"
@@ -27,6 +28,15 @@ namespace {
 constexpr int kStreamMs = 10000;
 constexpr int kFramePeriodMs = 30;
 constexpr int kTraceLookMs = 250;
+
+// The share of the period's frames that must reach the keyboard: a stream that stalls or stops early
+// falls far below it, a busy machine does not. Each frame is computed and sent in the program and read
+// by the virtual keyboard; under the sanitizers both run some three times slower, and the share needed
+// shrinks by as much (timefactor.h). What a frame costs is measured by bench_light.
+double framesNeeded()
+{
+    return 0.6 / tovrel::test::timeFactor();
+}
 
 using tovrel::test::ReportTrace;
 using tovrel::test::TracedReport;
@@ -187,7 +197,7 @@ private slots:
             QVERIFY(!frames.isEmpty());
             frames.last().append(p);
         }
-        QVERIFY2(frames.size() >= kStreamMs / kFramePeriodMs * 6 / 10,
+        QVERIFY2(frames.size() >= kStreamMs / kFramePeriodMs * framesNeeded(),
                  qPrintable(QStringLiteral("%1 frames").arg(frames.size())));
         for (int f = 0; f < frames.size(); ++f) {
             const QList<TracedReport> &frame = frames[f];
@@ -227,7 +237,7 @@ private slots:
                 states << r;
         const qint64 span = sync.last().ms - sync.first().ms;
         const double perFrame = double(states.size()) / (double(span) / kFramePeriodMs);
-        QVERIFY2(perFrame > 0.6 && perFrame <= 1.05, qPrintable(QStringLiteral("%1 states per frame").arg(perFrame)));
+        QVERIFY2(perFrame > framesNeeded() && perFrame <= 1.05, qPrintable(QStringLiteral("%1 states per frame").arg(perFrame)));
         for (const TracedReport &s : states)
             QCOMPARE(int(uint8_t(s.bytes[4])), 10);
         QCOMPARE(f.protocolErrors(), 0);

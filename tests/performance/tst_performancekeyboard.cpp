@@ -20,8 +20,6 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
-#include <QTimer>
-#include <algorithm>
 
 using tovrel::test::VirtualKeyboardProcess;
 using namespace relaytest;
@@ -29,38 +27,8 @@ namespace p = tovrel::protocol;
 
 namespace {
 
-// The longest time the event loop went without a turn while it ran. The pages stay unshown in these tests:
-// what painting the whole device page costs is not the performance page's doing.
-// The event loop may stand still this long on a busy machine without anything of the page's blocking it.
-constexpr qint64 kLongestGapMs = 300;
-// Well above that, and within the page's wait for the acknowledgement.
-constexpr int kSlowAnswerMs = 700;
 // Bound of failure only: the page waits for the acknowledgement up to DDevicePage::SleepTimeAckMs.
 constexpr int kSleepAnswerMs = 10000;
-
-class LoopWatch
-{
-public:
-    LoopWatch()
-    {
-        m_clock.start();
-        m_timer.setInterval(2);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_clock.restart());
-        });
-        m_timer.start();
-    }
-    qint64 longestGapMs()
-    {
-        m_longest = std::max(m_longest, m_clock.restart());
-        return m_longest;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
-};
 
 // The 0x13 reports of one sub-command the keyboard received so far.
 QList<QByteArray> deviceReports(VirtualKeyboardProcess *keyboard, int sub)
@@ -180,18 +148,11 @@ private slots:
         QVERIFY(child<QLineEdit>("lineEdit_KeyboardSleep")->isReadOnly());
         QTest::mouseClick(child<QCheckBox>("checkBox_ProhibitSleep"), Qt::LeftButton, {}, QPoint(5, 5));
         const int before = deviceReports(m_keyboard, 1).size();
-        // A slow acknowledgement (of the device commands only: the handshake keeps its pace) shows whether the page waits for it with the event loop turning: a wait that
-        // blocked would leave a gap as long as the delay, far above what a busy machine's scheduling leaves.
-        const auto delayDeviceAnswers = [this](int ms) {
-            return m_keyboard->commandOk(QStringLiteral("ack-delay %1 %2").arg(p::out::Device, 0, 16).arg(ms));
-        };
-        QVERIFY(delayDeviceAnswers(kSlowAnswerMs));
-        LoopWatch watch;
         submitSleepTimes(QStringLiteral("420"), QStringLiteral("11"));
-        // The acknowledgement is awaited from the event loop.
+        // The acknowledgement is awaited from the event loop: a wait that blocked would have taken it within the
+        // click. (What the page's work costs the GUI thread is measured by bench_performancepage.)
+        QCOMPARE(m_page->lastNoticeText(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(m_page->lastNoticeText(), QStringLiteral("Sleep time has been set"), kSleepAnswerMs);
-        QVERIFY2(watch.longestGapMs() <= kLongestGapMs, qPrintable(QString::number(watch.longestGapMs())));
-        QVERIFY(delayDeviceAnswers(0));
         const QList<QByteArray> sent = deviceReports(m_keyboard, 1);
         QCOMPARE(sent.size(), before + 1);
         // Seconds, high byte first: 420 = 0x01a4, 660 = 0x0294; no-sleep flag after them.
@@ -307,13 +268,13 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(tovrel::test::makeScratchDir(QStringLiteral("nobin"))));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no keyboard settings program found")));
-        LoopWatch watch;
         QTest::mouseClick(child<QPushButton>("pushButton_keyboardProperties"), Qt::LeftButton);
+        // Looked for away from the GUI thread: a search within the click would have its answer by now.
+        QCOMPARE(m_page->lastNoticeText(), QString());
         QVERIFY(tovrel::test::waitUntil([this] {
             return m_page->lastNoticeText() == QLatin1String("No keyboard settings program of the desktop was found");
         }));
         qputenv("PATH", path);
-        QVERIFY2(watch.longestGapMs() <= kLongestGapMs, qPrintable(QString::number(watch.longestGapMs())));
     }
 };
 

@@ -39,7 +39,6 @@ struct ThreeNewStoreFiles
     // Each of the three was written once, and the trigger store holds the two keys it was given.
     void checkWrittenOnceWithTwoTriggerKeys()
     {
-        QVERIFY(counter.catchUp());
         const QMap<QString, int> once{{QStringLiteral("appProfile_Default.xml"), 1},
                                       {QStringLiteral("MagneticAxisTriggerData.xml"), 1},
                                       {QStringLiteral("appMacro.xml"), 1}};
@@ -284,7 +283,6 @@ private slots:
                 QVERIFY(CTovrelXML_ModifyXMLFileProfileIndex(profiles.constData(), 1)); // nothing new
             }
         }
-        QVERIFY(counter.catchUp());
         const QMap<QString, int> once{{QStringLiteral("appProfile_Default.xml"), 1},
                                       {QStringLiteral("MagneticAxisTriggerData.xml"), 1}};
         QCOMPARE(counter.renames(), once);
@@ -423,7 +421,7 @@ private slots:
             QVERIFY(CTovrelXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A", "0", "1", "1", "5"));
             QCOMPARE(CTovrelXML_GetCreateXMLFileProfileIndex(missing.constData()), -1);
         }
-        QVERIFY(counter.catchUp());
+        QVERIFY(counter.isWatching());
         QCOMPARE(counter.renames(), (QMap<QString, int>()));
         QVERIFY(!tovrel::storeFileExists(missing.constData()));
     }

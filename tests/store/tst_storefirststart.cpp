@@ -46,10 +46,11 @@ public:
 
     // Starts the program, waits until it has opened the keyboard (the `opening`th time in this account)
     // and ends it as the session does, with SIGTERM.
-    bool runUntilOpened(int opening)
+    bool runUntilOpened(int opening, const tovrel::test::RenameCounter &counter)
     {
         TestChildProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        counter.countIn(env);
         env.insert(QStringLiteral("HOME"), m_root);
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataDir());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root + QStringLiteral("/config"));
@@ -97,9 +98,7 @@ private slots:
         QMap<QString, int> first;
         {
             tovrel::test::RenameCounter counter(account.dataDir());
-            QVERIFY(counter.isWatching());
-            QVERIFY(account.runUntilOpened(1));
-            QVERIFY(counter.catchUp());
+            QVERIFY(account.runUntilOpened(1, counter));
             first = counter.renames();
         }
         QStringList storeFiles;
@@ -118,9 +117,9 @@ private slots:
         }
 
         tovrel::test::RenameCounter counter(account.dataDir());
-        QVERIFY(counter.isWatching());
-        QVERIFY(account.runUntilOpened(2));
-        QVERIFY(counter.catchUp());
+        QVERIFY(account.runUntilOpened(2, counter));
+        // An empty count tells something only of a program that ran with the counter in it.
+        QVERIFY(counter.sawAProgram());
         QVERIFY2(counter.renames().isEmpty(), qPrintable(describe(counter.renames())));
     }
 };

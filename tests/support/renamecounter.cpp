@@ -1,143 +1,161 @@
 #include "renamecounter.h"
 
+#include "renamelog/renamelog.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
-#include <cerrno>
-#include <chrono>
-#include <cstring>
+#include <algorithm>
 #include <cstdio>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/inotify.h>
-#include <unistd.h>
+#include <dlfcn.h>
+#include <link.h>
+#include <vector>
 
 namespace tovrel::test {
 
 namespace {
-const QString kMark = QStringLiteral(".rename-counter-mark");
+
+std::mutex g_countersLock;
+std::vector<RenameCounter *> g_counters;
+
+// The library's own file, as this process loaded it.
+QString renameLogLibrary()
+{
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void *>(&tovrelTestOnRename), &info) == 0 || !info.dli_fname)
+        return QString();
+    return QFile::decodeName(info.dli_fname);
+}
+
+// The sanitizer runtime this process runs with, if any: a sanitized program refuses to start unless it
+// comes first among the preloaded libraries.
+QString sanitizerRuntime()
+{
+    QString found;
+    ::dl_iterate_phdr(
+        [](dl_phdr_info *library, size_t, void *out) {
+            const QString name = QFile::decodeName(library->dlpi_name);
+            const QString file = QFileInfo(name).fileName();
+            if (file.startsWith(QLatin1String("libasan.so")) || file.startsWith(QLatin1String("libclang_rt.asan"))) {
+                *static_cast<QString *>(out) = name;
+                return 1;
+            }
+            return 0;
+        },
+        &found);
+    return found;
+}
+
 } // namespace
 
 RenameCounter::RenameCounter(const QString &root)
-    : m_root(QDir(root).absolutePath())
+    : m_root(QFileInfo(root).canonicalFilePath())
 {
-    m_inotify = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    m_stop = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (m_inotify < 0 || m_stop < 0) {
-        qWarning("RenameCounter: no inotify: %s", strerror(errno));
-        return;
-    }
-    watch(m_root, false);
-    m_thread = std::thread(&RenameCounter::run, this);
+    static int counters = 0;
+    m_log = QDir::temp().filePath(
+        QStringLiteral("tovrel-renames-%1-%2.log").arg(QCoreApplication::applicationPid()).arg(++counters));
+    QFile::remove(m_log);
+    std::lock_guard<std::mutex> guard(g_countersLock);
+    if (g_counters.empty())
+        tovrelTestOnRename(&RenameCounter::seen);
+    g_counters.push_back(this);
 }
 
 RenameCounter::~RenameCounter()
 {
-    if (m_thread.joinable()) {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = ::write(m_stop, &one, sizeof one);
-        m_thread.join();
+    {
+        std::lock_guard<std::mutex> guard(g_countersLock);
+        g_counters.erase(std::remove(g_counters.begin(), g_counters.end(), this), g_counters.end());
+        if (g_counters.empty())
+            tovrelTestOnRename(nullptr);
     }
-    if (m_inotify >= 0)
-        ::close(m_inotify);
-    if (m_stop >= 0)
-        ::close(m_stop);
+    QFile::remove(m_log);
+}
+
+bool RenameCounter::isWatching()
+{
+    static const bool watching = [] {
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            return false;
+        const QByteArray from = QFile::encodeName(folder.filePath(QStringLiteral("probe.new")));
+        const QByteArray to = QFile::encodeName(folder.filePath(QStringLiteral("probe")));
+        QFile staging(QFile::decodeName(from));
+        if (!staging.open(QIODevice::WriteOnly))
+            return false;
+        staging.close();
+        const RenameCounter probe(folder.path());
+        return std::rename(from.constData(), to.constData()) == 0 &&
+               probe.renames() == QMap<QString, int>{{QStringLiteral("probe"), 1}};
+    }();
+    return watching;
+}
+
+void RenameCounter::countIn(QProcessEnvironment &environment) const
+{
+    QStringList preload;
+    const QString runtime = sanitizerRuntime();
+    if (!runtime.isEmpty())
+        preload << runtime;
+    preload << renameLogLibrary();
+    const QString before = environment.value(QStringLiteral("LD_PRELOAD"));
+    if (!before.isEmpty())
+        preload << before;
+    environment.insert(QStringLiteral("LD_PRELOAD"), preload.join(QLatin1Char(':')));
+    environment.insert(QStringLiteral("TOVREL_TEST_RENAME_LOG"), m_log);
+}
+
+bool RenameCounter::sawAProgram() const
+{
+    return QFileInfo::exists(m_log);
 }
 
 QMap<QString, int> RenameCounter::renames() const
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_renames;
-}
-
-bool RenameCounter::catchUp(int timeoutMs)
-{
-    const QString mark = m_root + QLatin1Char('/') + kMark;
-    QFile staging(mark + QStringLiteral(".new"));
-    if (!staging.open(QIODevice::WriteOnly))
-        return false;
-    staging.close();
-    std::unique_lock<std::mutex> lock(m_lock);
-    const int sent = ++m_marksSent;
-    if (::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(mark).constData()) != 0)
-        return false;
-    const bool seen = m_markSeen.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                          [&] { return m_marksSeen >= sent; });
-    lock.unlock();
-    QFile::remove(mark);
-    return seen;
-}
-
-void RenameCounter::watch(const QString &folder, bool countFiles)
-{
-    const int handle = ::inotify_add_watch(m_inotify, QFile::encodeName(folder).constData(),
-                                           IN_MOVED_TO | IN_CREATE | IN_ONLYDIR);
-    if (handle < 0)
-        return;
-    const QDir dir(folder);
+    QMap<QString, int> renames;
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_folders[handle] = folder;
-        const QStringList files = countFiles ? dir.entryList(QDir::Files | QDir::Hidden) : QStringList();
-        for (const QString &name : files) {
-            const QString file = QDir(m_root).relativeFilePath(dir.filePath(name));
-            if (!m_renames.contains(file)) {
-                m_renames[file] = 1;
-                m_listed[file] = true;
-            }
+        renames = m_renames;
+    }
+    QFile log(m_log);
+    if (log.open(QIODevice::ReadOnly)) {
+        // What follows the last line's end is a line still being written by a program that runs.
+        QList<QByteArray> lines = log.readAll().split('\n');
+        lines.removeLast();
+        for (const QByteArray &line : qAsConst(lines)) {
+            const QString file = fileOf(QFile::decodeName(line));
+            if (!file.isEmpty())
+                ++renames[file];
         }
     }
-    for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-        watch(dir.filePath(name), countFiles);
+    return renames;
 }
 
-void RenameCounter::run()
+void RenameCounter::seen(const char *target)
 {
-    alignas(inotify_event) char buffer[16384];
-    pollfd waits[2] = {{m_inotify, POLLIN, 0}, {m_stop, POLLIN, 0}};
-    for (;;) {
-        if (::poll(waits, 2, -1) < 0 && errno != EINTR)
-            return;
-        if (waits[1].revents)
-            return;
-        const ssize_t got = ::read(m_inotify, buffer, sizeof buffer);
-        if (got > 0)
-            handle(buffer, got);
-    }
+    const QString path = QFile::decodeName(target);
+    std::lock_guard<std::mutex> guard(g_countersLock);
+    for (RenameCounter *counter : g_counters)
+        counter->count(path);
 }
 
-void RenameCounter::handle(const char *buffer, long length)
+void RenameCounter::count(const QString &target)
 {
-    for (long at = 0; at < length;) {
-        const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
-        at += long(sizeof(inotify_event)) + event->len;
-        QString folder;
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            const auto found = m_folders.find(event->wd);
-            if (found != m_folders.end())
-                folder = found->second;
-        }
-        if (folder.isEmpty() || event->len == 0)
-            continue;
-        const QString path = folder + QLatin1Char('/') + QFile::decodeName(event->name);
-        if (event->mask & IN_ISDIR) {
-            watch(path, true);
-            continue;
-        }
-        if (!(event->mask & IN_MOVED_TO))
-            continue;
-        const QString file = QDir(m_root).relativeFilePath(path);
-        std::lock_guard<std::mutex> guard(m_lock);
-        if (file == kMark) {
-            ++m_marksSeen;
-            m_markSeen.notify_all();
-            continue;
-        }
-        if (m_listed.take(file))
-            continue;
-        ++m_renames[file];
-    }
+    const QString file = fileOf(target);
+    if (file.isEmpty())
+        return;
+    std::lock_guard<std::mutex> guard(m_lock);
+    ++m_renames[file];
+}
+
+QString RenameCounter::fileOf(const QString &target) const
+{
+    if (m_root.isEmpty() || !target.startsWith(m_root + QLatin1Char('/')))
+        return QString();
+    return target.mid(m_root.size() + 1);
 }
 
 } // namespace tovrel::test

@@ -1,20 +1,18 @@
 #pragma once
 
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 
-#include <condition_variable>
 #include <mutex>
-#include <thread>
-#include <unordered_map>
 
 namespace tovrel::test {
 
-// Counts the files renamed into place under a folder and every folder made under it while it lives, per
-// file (the path relative to the folder): how a program that writes atomically replaces its files. A
-// thread of its own waits on inotify and watches each new folder at once. A file found in a folder when
-// its watch begins (renamed in before the watch could see it) counts once; any doubt counts fewer renames,
-// never more, so a count above one is always real.
+// Counts the files renamed into place under a folder while it lives, per file (the path relative to the
+// folder): how a program that writes atomically replaces its files. The renames are told by the library
+// renamelog/ at each call that succeeded, from this process (which links the library) and from the programs
+// started with countIn(): nothing to wait for, and no resource of the machine that may run out (a watch
+// of the file system needs an inotify instance, of which a user has few).
 class RenameCounter
 {
 public:
@@ -23,32 +21,25 @@ public:
     RenameCounter(const RenameCounter &) = delete;
     RenameCounter &operator=(const RenameCounter &) = delete;
 
-    bool isWatching() const { return m_inotify >= 0; }
-    // The renames seen so far, per file.
+    // True when the renames of this process reach the counter (a rename of its own was seen).
+    static bool isWatching();
+    // The program started with `environment` counts too: the library is preloaded into it.
+    void countIn(QProcessEnvironment &environment) const;
+    // True once a program given countIn() ran with the library in it.
+    bool sawAProgram() const;
+    // The renames seen so far, per file: all of them, as each was counted before its call returned.
     QMap<QString, int> renames() const;
-    // Returns once every rename made before the call is counted (a mark renamed into the folder has come
-    // through), or false after `timeoutMs`.
-    bool catchUp(int timeoutMs = 30000);
 
 private:
-    void run();
-    void handle(const char *buffer, long length);
-    // Files already in a folder made while the counter lives count once; those of the folders there when
-    // it began do not count.
-    void watch(const QString &folder, bool countFiles);
+    static void seen(const char *target);
+    void count(const QString &target);
+    // The file under the counted folder, or an empty string.
+    QString fileOf(const QString &target) const;
 
     QString m_root;
-    int m_inotify = -1;
-    int m_stop = -1;
-    std::thread m_thread;
+    QString m_log;
     mutable std::mutex m_lock;
-    std::condition_variable m_markSeen;
-    int m_marksSent = 0;
-    int m_marksSeen = 0;
-    std::unordered_map<int, QString> m_folders;
     QMap<QString, int> m_renames;
-    // Files counted from a folder's first listing: their first event may be the rename already counted.
-    QMap<QString, bool> m_listed;
 };
 
 } // namespace tovrel::test

@@ -55,6 +55,17 @@ qreal opacityOf(CbNotice &toast)
     return static_cast<QGraphicsOpacityEffect *>(toast.graphicsEffect())->opacity();
 }
 
+// Shows `text` at the default place and returns what the call took, in whole milliseconds rounded up and one
+// more (two clocks of whole milliseconds): a message's time counts from its layout and the run from its start
+// later in the same call, so a run falls short of the message's time by up to this much.
+qint64 showTimed(CbNotice &toast, const QString &text)
+{
+    QElapsedTimer showing;
+    showing.start();
+    toast.showTextAt(text, QPoint());
+    return (showing.nsecsElapsed() + 999999) / 1000000 + 1;
+}
+
 int pillWidth(const CbNotice &toast, const QString &text)
 {
     return QFontMetrics(toast.font()).horizontalAdvance(text) + 36;
@@ -242,11 +253,13 @@ private slots:
         Screen screen;
         QVERIFY(screen.putOnScreen());
         CbNotice toast(&screen);
-        toast.showTextAt(QStringLiteral("Saved"), QPoint());
+        const qint64 showingMs = showTimed(toast, QStringLiteral("Saved"));
         QPropertyAnimation *animation = animationOf(toast);
-        QCOMPARE(animation->duration(), 2300);
+        const int late = 2300 - animation->duration();
+        QVERIFY2(late >= 0 && late <= showingMs, qPrintable(QStringLiteral("run of %1 ms").arg(animation->duration())));
         QCOMPARE(animation->state(), QAbstractAnimation::Running);
-        animation->setCurrentTime(ms);
+        // The message's time.
+        animation->setCurrentTime(ms - late);
         QVERIFY2(qAbs(opacityOf(toast) - opacity) < 1e-6,
                  qPrintable(QStringLiteral("opacity %1 at %2 ms").arg(opacityOf(toast)).arg(ms)));
         QVERIFY(!toast.isHidden());
@@ -471,9 +484,10 @@ private slots:
         // The run: opaque for the reading time, then the fade.
         Screen screen;
         CbNotice toast(&screen);
-        toast.showTextAt(text, QPoint());
+        const qint64 showingMs = showTimed(toast, text);
         QPropertyAnimation *animation = animationOf(toast);
-        QVERIFY(qAbs(animation->duration() - (reading + 1000)) <= 5);
+        const int late = reading + 1000 - animation->duration();
+        QVERIFY2(late >= 0 && late <= showingMs, qPrintable(QStringLiteral("run of %1 ms").arg(animation->duration())));
         animation->setCurrentTime(animation->duration() - 1001);
         QCOMPARE(opacityOf(toast), 1.0);
     }
