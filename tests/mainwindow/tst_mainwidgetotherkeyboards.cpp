@@ -1,3 +1,4 @@
+#include "caseshare.h"
 #include "comparelists.h"
 #include "linkmap.h"
 #include "mainwindowfixture.h"
@@ -304,6 +305,7 @@ class TestMainWidgetOtherKeyboards : public QObject
     Q_OBJECT
 private:
     tovrel::test::KeyboardFolder m_keyboards;
+    tovrel::test::CaseShare m_share;
 
     bool startKeyboard(VirtualKeyboardProcess &keyboard, const QString &model, const QString &stateFile = {})
     {
@@ -335,6 +337,12 @@ private slots:
         m_keyboards.create();
         // The store's own lines reach the log as the program's do.
         tovrel::setLogSink(&DLogFile::forwardLibraryLine);
+    }
+
+    void init()
+    {
+        if (!m_share.takeNext())
+            QSKIP("a case of another part of this test's run");
     }
 
     void anotherKeyboardComingAndGoingLeavesTheShownOneAsItWas_data()

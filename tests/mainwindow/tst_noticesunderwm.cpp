@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGraphicsOpacityEffect>
 #include <QHash>
 #include <QMenu>
@@ -511,6 +512,27 @@ private slots:
             QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')),
             m_window);
         pill->hide();
+    }
+
+    // Each function starts as the user finds the program: no box or menu open over the window, the window
+    // on the screen, no notice held. One that failed halfway (a question never answered) leaves none of
+    // that to the functions after it.
+    void cleanup()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible())
+                continue;
+            if (auto *dialog = qobject_cast<QDialog *>(widget))
+                dialog->reject();
+            else if (widget->inherits("QMenu"))
+                widget->close();
+        }
+        if (m_window->isHidden() || m_window->isMinimized()) {
+            m_window->showNormal();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        }
+        toast()->hide();
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() && toast()->shownTexts().isEmpty(), kOpenMs);
     }
 
     void cleanupTestCase()

@@ -34,7 +34,18 @@ inline bool realClick(QWidget *widget, QPoint at = QPoint(-1, -1))
         return false;
     if (at == QPoint(-1, -1))
         at = widget->rect().center();
-    return realClickAt(widget->mapToGlobal(at));
+    // The point is placed by the X server, relative to the widget's window, not by Qt's idea of where the
+    // window is. On a busy machine Qt took a box that openbox had just framed to stand at (0,0), while the
+    // server showed it over its window, until the window manager told its place again seconds later (or
+    // never): a click placed by Qt landed on what lay at the screen's corner, and the box stayed open.
+    QWidget *window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, at);
+    const int status = QProcess::execute(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+         QString::number(window->winId()), QString::number(inWindow.x()), QString::number(inWindow.y()),
+         QStringLiteral("click"), QStringLiteral("1")});
+    return status == 0;
 }
 
 // Asks the window manager to activate the X window `window`, as when the user picks it (Alt+Tab, the task
