@@ -7,6 +7,7 @@
 #include "device/hostkeyactions.h"
 #include "device/keybitmap.h"
 #include "device/mainhidinterface.h"
+#include "device/toldvaluereads.h"
 #include "tovrelprotocol.h"
 #include "tovrelstoreflush.h"
 #include "tovrelxml.h"
@@ -468,7 +469,11 @@ void DDeviceKeyboardLink::saveLightConfigToProfile(int hidType)
     const QByteArray path = m_profileXmlPath;
     const QByteArray profile = profileText();
     const colorInfoData told = toColorInfo(config);
-    storeTold(hidType == 0 ? ToldValue::KeyLights : ToldValue::SideLights, [path, profile, hidType, ledType, told] {
+    const auto read = [path, profile, hidType, ledType] {
+        return ToldValueReads::lights(path, profile, hidType, ledType);
+    };
+    const ToldValue::Kind kind = hidType == 0 ? ToldValue::KeyLights : ToldValue::SideLights;
+    storeTold(kind, read, [path, profile, hidType, ledType, told] {
         tovrel::StoreFlushBatch oneWrite;
         if (CTovrelXML_IsProFileAlreadyHaveLightInfo(path.constData(), profile.constData(), hidType, ledType))
             CTovrelXML_ModifyProFileLightInfoItem(path.constData(), profile.constData(), hidType, ledType, told);
@@ -485,11 +490,13 @@ void DDeviceKeyboardLink::saveLightConfigToProfile(int hidType)
     m_saveLightConfigArmed = true;
 }
 
-void DDeviceKeyboardLink::storeTold(ToldValue::Kind kind, const ToldValue::Write &write)
+void DDeviceKeyboardLink::storeTold(ToldValue::Kind kind, const ToldValue::Read &read,
+                                    const ToldValue::Write &write)
 {
     const int error = write();
     if (error != 0)
-        emit sigToldValueRefused(ToldValue{kind, QFile::decodeName(m_profileXmlPath), m_profileIndex, write}, error);
+        emit sigToldValueRefused(
+            ToldValue{kind, QFile::decodeName(m_profileXmlPath), m_profileIndex, write, read, read()}, error);
 }
 
 void DDeviceKeyboardLink::parseCustomLightIndex(const unsigned char *report)
@@ -516,7 +523,10 @@ void DDeviceKeyboardLink::storeCustomLightInUse()
     colorInfoData custom = m_keyboardLightConfigReceived ? toColorInfo(m_keyboardLightConfig) : colorInfoData{};
     custom.hidType = 0;
     custom.ledType = CustomLightEffect;
-    storeTold(ToldValue::CustomLightInUse, [path, profile, slotToStore, slot, custom] {
+    const auto read = [path, profile, slotToStore] {
+        return ToldValueReads::customLightInUse(path, profile, slotToStore);
+    };
+    storeTold(ToldValue::CustomLightInUse, read, [path, profile, slotToStore, slot, custom] {
         tovrel::StoreFlushBatch oneWrite;
         if (!CTovrelXML_IsProFileAlreadyHaveLightInfo(path.constData(), profile.constData(), 0, CustomLightEffect))
             CTovrelXML_AddProFileLightInfoItem(path.constData(), profile.constData(), custom);
@@ -576,7 +586,8 @@ void DDeviceKeyboardLink::storeSleepTimes()
     const QByteArray profile = profileText();
     const int light = m_lightSleepSeconds;
     const int keyboard = m_keyboardSleepSeconds;
-    storeTold(ToldValue::SleepTimes, [path, profile, light, keyboard] {
+    const auto read = [path, profile] { return ToldValueReads::sleepTimes(path, profile); };
+    storeTold(ToldValue::SleepTimes, read, [path, profile, light, keyboard] {
         tovrel::StoreFlushBatch oneWrite;
         CTovrelXML_SetProFileIntoSleepTimeInfo(path.constData(), profile.constData(), light, keyboard);
         return oneWrite.end();

@@ -196,8 +196,9 @@ private:
     void askForProfileIfHolding();
     void storeSleepTimes();
     void storeCustomLightInUse();
-    // Runs the write of a value the keyboard told; one the store refuses is handed on (sigToldValueRefused).
-    void storeTold(ToldValue::Kind kind, const ToldValue::Write &write);
+    // Runs the write of a value the keyboard told; one the store refuses is handed on (sigToldValueRefused)
+    // with what `read` finds in the store just after the refusal.
+    void storeTold(ToldValue::Kind kind, const ToldValue::Read &read, const ToldValue::Write &write);
     void parseIdentity(const unsigned char *report);
     void parseSwitchAnswer(const unsigned char *report);
     void parseOneKeyTrigger(const unsigned char *report);

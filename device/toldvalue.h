@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -11,10 +12,19 @@ struct ToldValue
 {
     enum Kind { TriggerValues, SleepTimes, KeyLights, SideLights, CustomLightInUse };
     using Write = std::function<int()>;
+    // What the store holds now of what the write stores, in a form that compares (whether the profile is
+    // there among it).
+    using Read = std::function<QByteArray()>;
 
     Kind kind = TriggerValues;
     // The store file and profile it goes to: a later value of the same kind there replaces it.
     QString store;
     int profile = 0;
     Write write;
+    // A refused value is tried again only over what the store held when it refused it: what holds otherwise
+    // by then was changed since (by the user, a reset, a profile switch, the profile deleted or its file
+    // replaced) and is newer than the keyboard's word. None: tried again over anything (the trigger values
+    // guard each key by their own clock).
+    Read read;
+    QByteArray heldAtRefusal;
 };

@@ -1,3 +1,4 @@
+#include "../input/xtestinjector.h"
 #include "../look/lookroad.h"
 #include "app/ddatamanager.h"
 #include "noroom.h"
@@ -16,12 +17,14 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 #include <cerrno>
+#include <linux/input-event-codes.h>
 #include <memory>
 
 using looktest::LookRoad;
@@ -94,7 +97,9 @@ private:
     VirtualKeyboardProcess m_keyboard;
     std::unique_ptr<DMainWidget> m_window;
     std::unique_ptr<LookRoad> m_road;
+    XTestInjector m_keys;
     int m_run = 0;
+    QStringList m_log;
 
     DDevicePage *page() const { return m_window->devicePage(); }
 
@@ -132,14 +137,47 @@ private:
         return QTest::currentTestFailed() ? QString() : now;
     }
 
+    // Whether the program logged a line holding `text` since the log was last cleared.
+    bool logged(const QString &text)
+    {
+        m_log += ProgramLog::take();
+        return !m_log.filter(text).isEmpty();
+    }
+    void clearLog()
+    {
+        ProgramLog::take();
+        m_log.clear();
+    }
+
+    template <typename T>
+    T *child(const char *name) const
+    {
+        return m_window->findChild<T *>(QLatin1String(name));
+    }
+
+    // Clicks into the field, selects all it holds with Ctrl+A and types the digits over it.
+    void typeInto(QLineEdit *field, const QString &digits)
+    {
+        QVERIFY(realClick(field));
+        QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), kOpenMs);
+        m_keys.key(KEY_LEFTCTRL, true);
+        m_keys.tap(KEY_A);
+        m_keys.key(KEY_LEFTCTRL, false);
+        for (const QChar digit : digits)
+            m_keys.tap(digit == QLatin1Char('0') ? KEY_0 : KEY_1 + digit.digitValue() - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(field->text(), digits, kOpenMs);
+    }
+
 private slots:
     void initTestCase()
     {
         ProgramLog::start();
         const QString folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
         qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(folder));
-        QVERIFY2(m_keyboard.start(QStringLiteral("TK75HE"), QStringLiteral("ToldValues0000000000000000000000"), folder),
+        QVERIFY2(m_keyboard.start(QStringLiteral("TK98BT"),
+                                  QStringLiteral("ToldValues0000000000000000000000"), folder),
                  qPrintable(m_keyboard.errorString()));
+        QVERIFY(m_keys.isOpen());
         startProgram();
     }
 
@@ -166,6 +204,47 @@ private slots:
         // Stored again at the latest after the longest pause between tries.
         QTRY_COMPARE_WITH_TIMEOUT(stored(told), now, 2 * DUnstoredAnswers::LastTryMs + kOpenMs);
         QCOMPARE(held(m_keyboard.dumpState(), told), now);
+        QCOMPARE(m_keyboard.protocolErrors(), 0);
+    }
+
+    // The keyboard's sleep times, refused on a full disk, wait for their next try; room comes back and before
+    // that try the user sets other sleep times on the Performance page, which the store takes. The try finds
+    // the user's in the store and leaves them: store, page and keyboard all hold the user's.
+    void whatTheUserSetMeanwhileStands()
+    {
+        QVERIFY(opened());
+        QVERIFY(realClick(child<QWidget>("toolButton_Performance")));
+        QLineEdit *lightField = child<QLineEdit>("lineEdit_LightSleep");
+        QLineEdit *keyboardField = child<QLineEdit>("lineEdit_KeyboardSleep");
+        QTRY_VERIFY_WITH_TIMEOUT(lightField->isVisible() && keyboardField->isVisible(), kOpenMs);
+        clearLog();
+        {
+            NoRoom full(Cause::FullDisk);
+            QVERIFY(full.made());
+            QVERIFY(m_keyboard.commandOk(change(SleepTimes, ++m_run)));
+            QTRY_COMPARE_WITH_TIMEOUT(page()->lastNoticeText(), DStoreSaveFailure::message(EFBIG), kOpenMs);
+            // Refused at every try until the pause between them is the longest: the user has that long.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                logged(QStringLiteral("tried again after %1 ms").arg(DUnstoredAnswers::LastTryMs)),
+                2 * DUnstoredAnswers::LastTryMs + kOpenMs);
+        }
+        // The line of a try of the keyboard's sleep times, whether it stores them or leaves them.
+        const QString tried =
+            QStringLiteral("what the keyboard told (kind %1)").arg(int(ToldValue::SleepTimes));
+        typeInto(lightField, QStringLiteral("480"));
+        typeInto(keyboardField, QStringLiteral("15"));
+        QVERIFY(realClick(child<QPushButton>("pushButton_SubmitSleepTime")));
+        QTRY_COMPARE_WITH_TIMEOUT(page()->lastNoticeText(), QStringLiteral("Sleep time has been set"),
+                                  kOpenMs);
+        const QString users = QStringLiteral("sleep 480 s / 900 s");
+        QCOMPARE(stored(SleepTimes), users);
+        QVERIFY2(!logged(tried), "the keyboard's sleep times were tried again before the user's were stored");
+
+        QTRY_VERIFY_WITH_TIMEOUT(logged(tried), DUnstoredAnswers::LastTryMs + kOpenMs);
+        QCOMPARE(stored(SleepTimes), users);
+        QCOMPARE(held(m_keyboard.dumpState(), SleepTimes), users);
+        QCOMPARE(lightField->text(), QStringLiteral("480"));
+        QCOMPARE(keyboardField->text(), QStringLiteral("15"));
         QCOMPARE(m_keyboard.protocolErrors(), 0);
     }
 

@@ -28,6 +28,10 @@ int DUnstoredAnswers::writeAgain()
         if (kept == m_told.constEnd())
             continue;
         const ToldValue value = kept.value();
+        if (changedSince(value)) {
+            m_told.remove(key);
+            continue;
+        }
         const int error = value.write ? value.write() : 0;
         if (error == 0) {
             m_told.remove(key);
@@ -46,6 +50,24 @@ int DUnstoredAnswers::writeAgain()
     else
         tryLater();
     return lastError;
+}
+
+bool DUnstoredAnswers::changedSince(const ToldValue &value)
+{
+    if (!value.read)
+        return false;
+    const QByteArray now = value.read();
+    if (now == value.heldAtRefusal)
+        return false;
+    qDebug().noquote() << QStringLiteral(
+                              "Told values: what the keyboard told (kind %1) the store refused is not "
+                              "stored: %2, profile %3 changed since (\"%4\" then, \"%5\" now)")
+                              .arg(value.kind)
+                              .arg(value.store)
+                              .arg(value.profile)
+                              .arg(QString::fromUtf8(value.heldAtRefusal.trimmed()),
+                                   QString::fromUtf8(now.trimmed()));
+    return true;
 }
 
 QList<ToldValue::Kind> DUnstoredAnswers::storeBeforeEnd(int *error)
@@ -160,5 +182,10 @@ void DUnstoredAnswers::tryLater()
                                   "after %1 ms, then less often, at least every %2 ms")
                                   .arg(FirstTryMs)
                                   .arg(LastTryMs);
+    else
+        qDebug().noquote() << QStringLiteral(
+                                  "Told values: the store still refuses what the keyboard told; tried "
+                                  "again after %1 ms")
+                                  .arg(m_delayMs);
     m_timer.start(m_delayMs);
 }

@@ -15,9 +15,11 @@
 
 // What the keyboard told of itself that its store refused (a data folder that was read-only or full, a file
 // that may not change): the page shows it, so it is kept and stored again, 2 s later, then less often, at
-// least every 16 s, until the store takes it. Each value waits as the write that stores it (ToldValue); the
+// least every 16 s, until the store takes it or someone else changes what it would overwrite there (the
+// user, a reset, a profile switch or deletion). Each value waits as the write that stores it (ToldValue); the
 // trigger values are kept as records besides, merged key by key, since the keys show them. What is still
-// refused when the program ends is named to the user (storeBeforeEnd). The timer runs only while a value waits.
+// refused when the program ends is named to the user (storeBeforeEnd). The timer runs only while a value
+// waits.
 class DUnstoredAnswers : public QObject
 {
     Q_OBJECT
@@ -69,8 +71,11 @@ private:
     // A kept write is found by its kind, store and profile.
     using Key = std::tuple<int, QString, int>;
     static Key keyOf(const ToldValue &value) { return {value.kind, value.store, value.profile}; }
-    // Tries every kept write once; returns the last error number of those still refused (0 when none).
+    // Tries every kept write once; returns the last error number of those still refused (0 when none). A
+    // value whose place in the store changed since it was refused is dropped instead: what is there now is
+    // newer than the keyboard's word.
     int writeAgain();
+    static bool changedSince(const ToldValue &value);
     void tryLater();
 
     StoreAgain m_storeAgain;
