@@ -497,6 +497,8 @@ void DDeviceKeyboardLink::storeTold(ToldValue::Kind kind, const ToldValue::Read 
     if (error != 0)
         emit sigToldValueRefused(
             ToldValue{kind, QFile::decodeName(m_profileXmlPath), m_profileIndex, write, read, read()}, error);
+    else
+        emit sigToldValueStored(ToldValue{kind, QFile::decodeName(m_profileXmlPath), m_profileIndex, {}, {}, {}});
 }
 
 void DDeviceKeyboardLink::parseCustomLightIndex(const unsigned char *report)

@@ -163,6 +163,9 @@ signals:
     // The store refused what the keyboard told of itself (with the store's error number): `value` holds the
     // write that stores it, to be tried again once the store takes it.
     void sigToldValueRefused(const ToldValue &value, int error);
+    // The store took what the keyboard told of itself: an older word of the same kind still waiting is not
+    // the keyboard's any more. `value` holds no write.
+    void sigToldValueStored(const ToldValue &value);
 
 public slots:
     void onOpenHidSuccessful();
@@ -196,7 +199,8 @@ private:
     void askForProfileIfHolding();
     void storeSleepTimes();
     void storeCustomLightInUse();
-    // Runs the write of a value the keyboard told; one the store refuses is handed on (sigToldValueRefused)
+    // Runs the write of a value the keyboard told; one the store refuses is handed on (sigToldValueRefused),
+    // one it takes is said (sigToldValueStored)
     // with what `read` finds in the store just after the refusal.
     void storeTold(ToldValue::Kind kind, const ToldValue::Read &read, const ToldValue::Write &write);
     void parseIdentity(const unsigned char *report);

@@ -143,6 +143,23 @@ private slots:
         QCOMPARE(store.writes, 1);
         QCOMPARE(store.held, QByteArray("480 900"));
     }
+
+    // The keyboard went back to what the store held when it refused its word, and the store took that: the
+    // refused word is the keyboard's no more and is not written over its later one.
+    void aLaterWordTheStoreTookStands()
+    {
+        FakeStore store;
+        DUnstoredAnswers answers([] {});
+        answers.keepTold(toldTo(&store, "420 1260", true));
+        store.full = false;
+        ToldValue later = toldTo(&store, "600 1800", true);
+        QCOMPARE(later.write(), 0);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("later word .* was stored")));
+        answers.forgetTold(later);
+        QCOMPARE(answers.storeBeforeEnd(), QList<ToldValue::Kind>());
+        QCOMPARE(store.writes, 1);
+        QCOMPARE(store.held, QByteArray("600 1800"));
+    }
 };
 
 TOVREL_TEST_MAIN(TestDUnstoredAnswers)

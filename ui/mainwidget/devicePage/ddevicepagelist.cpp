@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/dprofilelightdefaults.h"
 #include "ui/mainwidget/devicePage/dreopenschedule.h"
 #include "ui/mainwidget/devicePage/dtriggerstore.h"
+#include "ui/mainwidget/devicePage/dunstoredanswers.h"
 #include "ui/mainwidget/devicePage/download/ddownloadrun.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/widgets/batteryitem.h"
@@ -253,6 +254,7 @@ DDeviceKeyboardLink *DDevicePage::openKeyboardLink(const hidStructInfoAll &recor
             &DDevicePage::onKeyQuestionsMayBeAnswered);
     connect(link, &DDeviceKeyboardLink::sigProfileWanted, this, &DDevicePage::onProfileWanted);
     connect(link, &DDeviceKeyboardLink::sigToldValueRefused, this, &DDevicePage::onToldValueRefused);
+    connect(link, &DDeviceKeyboardLink::sigToldValueStored, m_unstoredAnswers, &DUnstoredAnswers::forgetTold);
     connect(link, &DDeviceKeyboardLink::sigTravelLimitsTold, this, &DDevicePage::onTravelLimitsTold);
     connect(link, &DDeviceKeyboardLink::sigConnectionLost, this, &DDevicePage::onKeyboardConnectionLost);
     connect(link, &DDeviceKeyboardLink::sigCommandsTaken, this,

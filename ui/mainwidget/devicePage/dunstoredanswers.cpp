@@ -19,6 +19,21 @@ void DUnstoredAnswers::keepTold(const ToldValue &value)
     tryLater();
 }
 
+void DUnstoredAnswers::forgetTold(const ToldValue &value)
+{
+    if (value.kind == ToldValue::TriggerValues || !m_told.remove(keyOf(value)))
+        return;
+    qDebug().noquote() << QStringLiteral("Told values: the keyboard's later word (kind %1) of profile %2 in %3 was "
+                                         "stored; the one the store refused before is not written")
+                              .arg(value.kind)
+                              .arg(value.profile)
+                              .arg(value.store);
+    if (m_told.isEmpty()) {
+        m_timer.stop();
+        m_delayMs = 0;
+    }
+}
+
 int DUnstoredAnswers::writeAgain()
 {
     int lastError = 0;

@@ -43,6 +43,9 @@ public:
     // Keeps the write of a value the keyboard told that the store refused, over the one of the same kind,
     // store and profile kept before (the keyboard's last word stands), and tries it again later.
     void keepTold(const ToldValue &value);
+    // The store took a later word of the keyboard of the same kind, store and profile: the one kept before
+    // is no longer the keyboard's and is not written.
+    void forgetTold(const ToldValue &value);
     // The program ends: everything that waits is tried once more. Returns the kinds the store still refused
     // (each once), with the error number of the last refusal in `error`.
     QList<ToldValue::Kind> storeBeforeEnd(int *error = nullptr);
