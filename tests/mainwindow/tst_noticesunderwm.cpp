@@ -174,20 +174,6 @@ private:
     QStringList m_failures;
 };
 
-// A row of the box's list picked as the user picks it: a click opens the list, a click on the row picks it.
-bool pickWithTheMouse(QComboBox *box, int row)
-{
-    if (!realClick(box))
-        return false;
-    QAbstractItemView *list = box->view();
-    if (!tovrel::test::waitUntil([list] { return list->window()->isVisible(); }, kOpenMs))
-        return false;
-    const QModelIndex index = list->model()->index(row, box->modelColumn(), box->rootModelIndex());
-    const QRect shown = list->visualRect(index).intersected(list->viewport()->rect());
-    return realClickAt(list->viewport()->mapToGlobal(shown.center())) &&
-           tovrel::test::waitUntil([list] { return !list->window()->isVisible(); }, kOpenMs);
-}
-
 int keysTold()
 {
     int told = 0;
@@ -311,7 +297,7 @@ private slots:
         QVERIFY(realClick(menu->findChild<QWidget *>(QStringLiteral("label_CreateNew"))));
         QTRY_COMPARE_WITH_TIMEOUT(box->count(), 2, kOpenMs);
         QVERIFY(m_keyboard.commandOk(QStringLiteral("key-query-answers off")));
-        QVERIFY(pickWithTheMouse(box, box->findData(2)));
+        QVERIFY(tovrel::test::realPick(box, box->findData(2), kOpenMs));
 
         NoticeReading reading(toast());
         const QString wentAhead =

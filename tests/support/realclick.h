@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPoint>
 #include <QProcess>
 #include <QStringList>
@@ -30,7 +32,8 @@ inline bool realClick(QWidget *widget, QPoint at = QPoint(-1, -1))
     // has placed and mapped it, which on a busy machine can take seconds; a click before lands on what lies
     // beneath.
     constexpr int kMappedMs = 15000;
-    if (!QTest::qWaitForWindowExposed(widget->window(), kMappedMs))
+    QWidget *window = widget->window();
+    if (!QTest::qWaitForWindowExposed(window, kMappedMs))
         return false;
     if (at == QPoint(-1, -1))
         at = widget->rect().center();
@@ -38,7 +41,6 @@ inline bool realClick(QWidget *widget, QPoint at = QPoint(-1, -1))
     // window is. On a busy machine Qt took a box that openbox had just framed to stand at (0,0), while the
     // server showed it over its window, until the window manager told its place again seconds later (or
     // never): a click placed by Qt landed on what lay at the screen's corner, and the box stayed open.
-    QWidget *window = widget->window();
     const QPoint inWindow = widget->mapTo(window, at);
     const int status = QProcess::execute(
         QStringLiteral("xdotool"),
@@ -55,6 +57,21 @@ inline bool askWindowManagerToActivate(unsigned long window)
 {
     return QProcess::execute(QStringLiteral("xdotool"),
                              {QStringLiteral("windowactivate"), QString::number(window)}) == 0;
+}
+
+// A row of the box's list picked as the user picks it: a click opens the list, a click on the row picks it.
+// False when the list did not open, or did not close with the pick, within `boundMs`.
+inline bool realPick(QComboBox *box, int row, int boundMs = 15000)
+{
+    if (row < 0 || row >= box->count() || !realClick(box))
+        return false;
+    QAbstractItemView *list = box->view();
+    if (!QTest::qWaitFor([list] { return list->window()->isVisible(); }, boundMs))
+        return false;
+    const QModelIndex index = list->model()->index(row, box->modelColumn(), box->rootModelIndex());
+    const QRect shown = list->visualRect(index).intersected(list->viewport()->rect());
+    return realClickAt(list->viewport()->mapToGlobal(shown.center())) &&
+           QTest::qWaitFor([list] { return !list->window()->isVisible(); }, boundMs);
 }
 
 } // namespace tovrel::test

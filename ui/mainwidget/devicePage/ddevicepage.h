@@ -145,6 +145,8 @@ public:
     // Sends the keyboard what an opening stores into the profile in use from it: the profile's lights and its
     // trigger values. Every change of the profile in use ends here, whichever way it was asked for.
     void sendProfileInUse();
+    // The lights part of it: the profile's key effect and side lights, on the Default layer.
+    void sendProfileLights();
     // Resends the stored trigger values of the profile in use, one report per key, with the changes the user
     // made under it on top. When the profile before was another, the keys whose values the keyboard never
     // told under it lose them now: told to the user, and a key that profile stored nothing of has no values of

@@ -138,6 +138,11 @@ void DDevicePage::restoreProfile(const QByteArray &profileFile, int profile, con
         return;
     }
     m_currentLink->resetKeyboard();
+    // The reset gives the keyboard its factory lighting, the restore gives the profile its default one: the
+    // keyboard takes the profile's, as on a change of profile, or it would light otherwise than the page
+    // shows and tell its own lighting into the profile at the next opening. The reports queue behind the
+    // reset, which the keyboard takes first.
+    sendProfileLights();
     showProfileNotice(tr("Operate successful"));
     m_currentLink->checkSleepTime();
 }

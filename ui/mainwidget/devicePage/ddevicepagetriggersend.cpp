@@ -23,15 +23,20 @@ namespace p = tovrel::protocol;
 
 void DDevicePage::sendProfileInUse()
 {
-    // The lights: the keys' effect and the side lights' (the other layer shows no lights of its own).
-    if (m_currentLayer == 0) {
-        loadProfileLights();
-        for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
-            key->setLightColorEnabled(false);
-            key->setSelectable(true);
-        }
-    }
+    sendProfileLights();
     AxisTriggerDataUpdate();
+}
+
+void DDevicePage::sendProfileLights()
+{
+    // The keys' effect and the side lights' (the other layer shows no lights of its own).
+    if (m_currentLayer != 0)
+        return;
+    loadProfileLights();
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyButtonList()) {
+        key->setLightColorEnabled(false);
+        key->setSelectable(true);
+    }
 }
 
 void DDevicePage::AxisTriggerDataUpdate()
