@@ -1,4 +1,5 @@
 #include "devicepagefixture.h"
+#include "profileinuse.h"
 #include "programlog.h"
 #include "relaysupport.h"
 #include "testmain.h"
@@ -27,14 +28,10 @@ using namespace relaytest;
 using tovrel::test::ProgramLog;
 using tovrel::test::VirtualKeyboardProcess;
 
-namespace {
+using tovrel::test::profilePath;
+using tovrel::test::profileText;
 
-QByteArray profilePath()
-{
-    char path[DDataManager::pathBufferSize] = {};
-    DDataManager::instance()->getXmlProfilePath(path);
-    return QByteArray(path);
-}
+namespace {
 
 QComboBox *profileBox(DDevicePage *page)
 {

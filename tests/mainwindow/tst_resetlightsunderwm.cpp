@@ -1,5 +1,6 @@
 #include "../look/lookroad.h"
 #include "app/ddatamanager.h"
+#include "profileinuse.h"
 #include "realclick.h"
 #include "shownbox.h"
 #include "testmain.h"
@@ -26,6 +27,9 @@ using looktest::LookRoad;
 using tovrel::test::realClick;
 using tovrel::test::VirtualKeyboardProcess;
 
+using tovrel::test::profilePath;
+using tovrel::test::profileText;
+
 namespace {
 // Bounds of failures only.
 constexpr int kStartMs = 30000;
@@ -33,18 +37,6 @@ constexpr int kOpenMs = 15000;
 constexpr int kKeyW = 26;
 
 enum Target { Keys = 0, Side = 1 };
-
-QByteArray profileFile()
-{
-    char path[DDataManager::pathBufferSize] = {};
-    DDataManager::instance()->getXmlProfilePath(path);
-    return QByteArray(path);
-}
-
-QByteArray profileInUse()
-{
-    return QByteArray::number(DDataManager::instance()->getProfileIndex());
-}
 
 // A light record as the keyboard keeps it: the configuration block of its light reports.
 QString blockOf(const colorInfoData &c)
@@ -60,8 +52,8 @@ QString blockOf(const colorInfoData &c)
 // The effect the profile in use has in use for `target` and its stored settings, as a block.
 QString storedLight(Target target)
 {
-    const QByteArray path = profileFile();
-    const QByteArray profile = profileInUse();
+    const QByteArray path = profilePath();
+    const QByteArray profile = profileText();
     const int effect = CTovrelXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), profile.constData(), target);
     colorInfoData record{};
     if (!CTovrelXML_SelectProfileColorDataInfo(path.constData(), profile.constData(), target, effect, &record))
@@ -81,7 +73,7 @@ QString keyboardLight(VirtualKeyboardProcess &keyboard, Target target)
 // The profile file's lines of light records and effects in use, of every profile.
 QStringList storedLightLines()
 {
-    QFile file(QFile::decodeName(profileFile()));
+    QFile file(QFile::decodeName(profilePath()));
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("the profile file cannot be read")};
     QStringList lines;
@@ -96,7 +88,7 @@ QStringList storedLightLines()
 QList<int> storedSleepTimes()
 {
     intoSleepTimeInfo times{};
-    if (!CTovrelXML_GetProFileIntoSleepTimeInfo(profileFile().constData(), profileInUse().constData(), &times))
+    if (!CTovrelXML_GetProFileIntoSleepTimeInfo(profilePath().constData(), profileText().constData(), &times))
         return {};
     return {times.lightSleepSeconds, times.keyboardSleepSeconds};
 }
@@ -114,7 +106,7 @@ QList<int> storedLockOptions()
     profileFunctionInfo info{};
     for (char *text : {info.altTab, info.altF4, info.shiftTab, info.winKey})
         std::strcpy(text, "0");
-    CTovrelXML_GetProFileFunctionInfo(profileFile().constData(), profileInUse().constData(), &info);
+    CTovrelXML_GetProFileFunctionInfo(profilePath().constData(), profileText().constData(), &info);
     QList<int> options;
     for (const char *text : {info.winKey, info.shiftTab, info.altF4, info.altTab})
         options << QByteArray(text).toInt();

@@ -2,6 +2,7 @@
 #include "../look/lookroad.h"
 #include "app/ddatamanager.h"
 #include "noroom.h"
+#include "profileinuse.h"
 #include "programlog.h"
 #include "realclick.h"
 #include "screenshot.h"
@@ -34,6 +35,9 @@ using tovrel::test::ProgramLog;
 using tovrel::test::realClick;
 using tovrel::test::VirtualKeyboardProcess;
 
+using tovrel::test::profilePath;
+using tovrel::test::profileText;
+
 namespace {
 // Bounds of failures only.
 constexpr int kStartMs = 30000;
@@ -41,18 +45,6 @@ constexpr int kOpenMs = 15000;
 
 // What the keyboard tells of itself when it changes on its own.
 enum Told { SleepTimes, KeyLights };
-
-QByteArray profilePath()
-{
-    char path[DDataManager::pathBufferSize] = {};
-    DDataManager::instance()->getXmlProfilePath(path);
-    return QByteArray(path);
-}
-
-QByteArray profileText()
-{
-    return QByteArray::number(DDataManager::instance()->getProfileIndex());
-}
 
 // What the profile store holds of the value, in the words of held().
 QString stored(Told told)

@@ -4,6 +4,7 @@
 #include "app/qtlinguist.h"
 #include "deniedfolder.h"
 #include "filedialogchoice.h"
+#include "profileinuse.h"
 #include "realclick.h"
 #include "screenshot.h"
 #include "testenvironment.h"
@@ -33,17 +34,13 @@ using tovrel::test::realClick;
 using tovrel::test::VirtualKeyboardProcess;
 using Act = DStoreSaveFailure::Act;
 
+using tovrel::test::profilePath;
+using tovrel::test::profileText;
+
 namespace {
 // Bounds of failures only.
 constexpr int kStartMs = 30000;
 constexpr int kOpenMs = 15000;
-
-QByteArray profilePath()
-{
-    char path[DDataManager::pathBufferSize] = {};
-    DDataManager::instance()->getXmlProfilePath(path);
-    return QByteArray(path);
-}
 
 QByteArray macroPath()
 {

@@ -9,6 +9,7 @@
 #include "filedialogchoice.h"
 #include "fulldisk.h"
 #include "noroom.h"
+#include "profileinuse.h"
 #include "readonlyfolder.h"
 #include "relaysupport.h"
 #include "testenvironment.h"
@@ -68,6 +69,9 @@
 #include <unistd.h>
 
 using namespace relaytest;
+
+using tovrel::test::profilePath;
+using tovrel::test::profileText;
 
 namespace {
 using tovrel::test::Cause;
@@ -141,18 +145,6 @@ T *hold(SaveCase &c, T *object)
 {
     c.owned.emplace_back(std::shared_ptr<T>(object));
     return object;
-}
-
-QByteArray profilePath()
-{
-    char path[DDataManager::pathBufferSize] = {};
-    DDataManager::instance()->getXmlProfilePath(path);
-    return QByteArray(path);
-}
-
-QByteArray profileText()
-{
-    return QByteArray::number(DDataManager::instance()->getProfileIndex());
 }
 
 // ---- Pages of the device page, on a virtual magnetic keyboard ----------------------------------------------
