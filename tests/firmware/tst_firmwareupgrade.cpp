@@ -1,4 +1,5 @@
 #include "app/ddatamanager.h"
+#include "caseshare.h"
 #include "device/ddevicekeyboardlink.h"
 #include "firmwarecheckanswer.h"
 #include "firmwaretestsupport.h"
@@ -143,6 +144,7 @@ class TestFirmwareUpgrade : public QObject
     Q_OBJECT
 private:
     QString m_folder;
+    tovrel::test::CaseShare m_share;
 
     struct Session
     {
@@ -407,6 +409,12 @@ private slots:
     {
         m_folder = tovrel::test::makeScratchDir(QStringLiteral("keyboards"));
         qputenv("TOVREL_VIRTUAL_KEYBOARD_DIR", QFile::encodeName(m_folder));
+    }
+
+    void init()
+    {
+        if (!m_share.takeNext())
+            QSKIP("a case of another part of this test's run");
     }
 
     void libraryRefusesUnsoundImagesBeforeWriting_data()
